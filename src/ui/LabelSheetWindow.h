@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/LabelRun.h"
 #include "print/LabelSheetTexts.h"
 #include "print/LabelStock.h"
 
@@ -8,35 +9,34 @@
 #include <functional>
 
 class LabelStartWidget;
+class Messages;
 class QAbstractButton;
 class QLabel;
-class QPagedPaintDevice;
 
 // The window before a label run: how many labels and sheets, and which label
-// of a partly used first sheet to start with. "Print " asks for the printer and
-// hands it, with the start position, to the caller's print action; so does
-// "Save as PDF" with a PDF file. The window closes after the action.
+// of a partly used first sheet to start with. "Print " asks for the printer
+// and prints the caller's run from the chosen start; "Save as PDF" writes the
+// same run to a PDF file. The window then tells the caller's done message and
+// closes. Every question and file choice goes through `messages`.
 class LabelSheetWindow : public QDialog
 {
     Q_OBJECT
 public:
-    using PrintAction = std::function<void(QPagedPaintDevice& device, LabelPosition start)>;
+    // The run of the caller's labels from a start position.
+    using Labels = std::function<LabelRun(LabelPosition start)>;
 
-    LabelSheetWindow(const QString& caption, const LabelStock& stock, const LabelSheetTexts& texts,
-                     QWidget* parent = nullptr);
+    LabelSheetWindow(Messages& messages, const QString& caption, const LabelStock& stock,
+                     const LabelSheetTexts& texts, QWidget* parent = nullptr);
 
     // A line above the counts that says what the run prints; none by default.
     void setIntroText(const QString& text);
-    void setPrintAction(PrintAction action) { printAction_ = std::move(action); }
+    void setLabels(Labels labels) { labels_ = std::move(labels); }
+    // Told after the labels printed or went to the PDF; nothing by default.
+    void setDoneMessage(const QString& text) { doneMessage_ = text; }
 
     int startLabel() const;
     LabelPosition startPosition() const;
     QAbstractButton* startButton(int label) const;
-
-    // Runs the print action on device from the chosen start, then closes.
-    void printTo(QPagedPaintDevice& device);
-    // The same into a PDF file; a file that cannot be written is reported by name.
-    bool printToPdf(const QString& path);
 
 public slots:
     void print();
@@ -46,7 +46,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void finish();
+
+    Messages& messages_;
     QLabel* intro_;
     LabelStartWidget* start_;
-    PrintAction printAction_;
+    Labels labels_;
+    QString doneMessage_;
 };
