@@ -2,6 +2,7 @@
 
 #include "ArmbandCommands.h"
 #include "DemoCommand.h"
+#include "EntryImportCommand.h"
 #include "JudgeCommands.h"
 #include "PrintJobs.h"
 #include "RootCommands.h"
@@ -39,6 +40,10 @@ const std::vector<CliCommand>& cliCommands()
          "add a sample show of invented exhibitors (200 entries, 1,000 dogs and seed 1 unless "
          "given); prints \"show N: E entries, D dogs, O owners\"",
          demoCommand},
+        {"entries", "entries import --show N FILE.csv [--map MAPFILE] [--dry-run]",
+         "save the rows of an online entry file as entries of show N, all of them or none; "
+         "prints line,status,reason as CSV, and exits 1 when a row was refused",
+         entriesCommand},
         {"armbands",
          "armbands assign --show N --order ORDER [--jump-heights yes|no] [--digits D] "
          "[--start TEXT] | armbands clear --show N",

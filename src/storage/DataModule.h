@@ -63,6 +63,9 @@ public:
     // --- Open operations: each does nothing when its table is open ------
     void OpenDogs();
     void OpenOwners();
+    // Lets go of the dog master and the owners, so that their files can be
+    // put back from copies (TableFileSnapshot); the next Open reads them.
+    void CloseDogsAndOwners();
     void OpenBreeds();
     void OpenClasses();
     void OpenShowDates();

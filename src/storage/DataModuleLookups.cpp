@@ -243,8 +243,24 @@ Result<QString> Tdmod::nextNumber(const std::vector<const dbf::Table*>& tables, 
 {
     int highest = 0;
     for (const dbf::Table* t : tables) {
-        for (std::uint32_t r = 1; r <= t->recordCount(); ++r)
-            highest = std::max(highest, TextRules::IdToInt(text(t->record(r), field)));
+        const dbf::FieldDef& stored = t->fields()[t->fieldIndex(field)];
+        for (std::uint32_t r = 1; r <= t->recordCount(); ++r) {
+            const dbf::RecordView record = t->record(r);
+            // Numbers are stored as digits with leading zeros, and read so
+            // straight from the record: a new owner is numbered over the
+            // whole dog master, a hundred thousand records. Anything else is
+            // read by the text-to-integer rule.
+            const std::string_view bytes = record.bytes().substr(stored.offset, stored.width);
+            int number = 0;
+            bool digits = true;
+            for (char c : bytes) {
+                digits = digits && c >= '0' && c <= '9';
+                number = number * 10 + (c - '0');
+            }
+            if (!digits)
+                number = TextRules::IdToInt(text(record, field));
+            highest = std::max(highest, std::min(number, TextRules::kLargestId));
+        }
     }
     if (highest >= TextRules::kLargestId)
         return Result<QString>::failure("Cannot create a new " + what + ": " + what +
