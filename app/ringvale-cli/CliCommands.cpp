@@ -1,6 +1,8 @@
 #include "CliCommands.h"
 
 #include "ArmbandCommands.h"
+#include "CatalogCommand.h"
+#include "CountsCommand.h"
 #include "DemoCommand.h"
 #include "EntryImportCommand.h"
 #include "JudgeCommands.h"
@@ -31,6 +33,10 @@ const std::vector<CliCommand>& cliCommands()
         {"sortkeys", "sortkeys --show N",
          "confirm the sort keys of show N's entries; prints \"N entries, M changed\"",
          sortKeysCommand},
+        {"counts", "counts --show N [--fees]",
+         "the class counts of show N as CSV (section,class,t1..t4), or with --fees the counts for "
+         "the club's fees (section,row,t1..t4); a trial the show does not hold is empty",
+         countsCommand},
         {"show",
          "show new --date YYYY-MM-DD --trials N [--trial-date T:YYYY-MM-DD,...] "
          "[--offer T:FLAG,...] [--obed-event T:NUMBER,...] [--rally-event T:NUMBER,...]",
@@ -57,6 +63,10 @@ const std::vector<CliCommand>& cliCommands()
          "the judge assignments of show N: give a judge exactly these classes, hand a judge's "
          "classes to another, take a judge out of a trial, or list them as CSV",
          judgesCommand},
+        {"catalog", "catalog build --show N [--order TAG]",
+         "build show N's catalog table as the catalog windows do, walking the entries in the "
+         "order of TAG (NAME unless given); prints \"N catalog rows\"",
+         catalogCommand},
         {"help", "help [COMMAND]", "show every command, or one command's usage", helpCommand},
     };
     return commands;

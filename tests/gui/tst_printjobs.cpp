@@ -1,11 +1,19 @@
+#include "CatalogShow.h"
 #include "DataRootFixture.h"
 #include "PdfText.h"
 
 #include "CliRun.h"
+#include "entry/MainForm.h"
+#include "entry/MainFormCommands.h"
 #include "masters/JudgLabelsForm.h"
 #include "masters/JudgeForm.h"
 #include "masters/OwnerForm.h"
-#include "preparation/JudgeAssignments.h"
+#include "preparation/BreedsEnteredForm.h"
+#include "preparation/CatalogClassListWidget.h"
+#include "preparation/CatalogPreviewForm1.h"
+#include "preparation/CatalogPrintForm.h"
+#include "preparation/ExhibitorIndexForm.h"
+#include "preparation/RichPreviewWidget.h"
 #include "print/PrintJobs.h"
 #include "setup/CatGroupForm.h"
 #include "setup/ClassForm.h"
@@ -27,6 +35,7 @@
 #include <QApplication>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 
@@ -113,42 +122,18 @@ class PrintJobsTest : public QObject
         judges.setDeleted(true);
     }
 
-    // Show 1, two trials of obedience and rally classes, with entries in
-    // both and judges for the first trial's classes.
-    void addShow()
+    // The main window with the show opened through File, Open, and the job's
+    // window from its item, saved as `pdf`.
+    template <typename Window> void fromMainMenu(MenuAction item, const QString& pdf)
     {
-        Tdmod& data = fixture->data();
-        fixture->addShowDates(1, QDate(2027, 4, 10), 2);
-        dbf::Table& dates = *data.ShowDates();
-        dates.edit();
-        for (const char* offered : {"t1or", "t1rr", "t2rr", "t1ovt"})
-            dates.setLogical(offered, true);
-        dates.post();
-        data.CreateShowEntryTable(1, "04/10/2027");
-        dbf::Table& entries = *data.TzDbf1();
-        const struct {
-            const char* arm;
-            const char* breed;
-            QStringList flags;
-        } dogs[] = {{"101", "Beagle", {"t1orna", "t1rrna", "t2rrna"}},
-                    {"102", "Border Collie", {"t1orob", "t1rrea"}},
-                    {"103", "Poodle", {"t1orna", "t1onvt", "t2rrna"}},
-                    {"105", "Boxer", {"t1rrna", "t1orob"}}};
-        for (const auto& dog : dogs) {
-            entries.append();
-            entries.setText("arm", dog.arm);
-            entries.setText("breed", dog.breed);
-            entries.setText("first", "Mary");
-            entries.setText("last", "Smith");
-            entries.setText("ob_jmpht", "16");
-            entries.setText("rallyjmpht", "12");
-            for (const QString& flag : dog.flags)
-                entries.setLogical(flag.toStdString(), true);
-            entries.post();
-        }
-        JudgeAssignments judges(data);
-        judges.setClasses(1, "00001", {"ORNA", "OROB", "ONVT"});
-        judges.setClasses(1, "00002", {"RRNA", "RREA"});
+        SessionSettings session;
+        TMainForm form(fixture->data().preferences(), session, fixture->messages);
+        connectMenuCommands(form, fixture->data(), session);
+        form.show();
+        fixture->messages.answerText(fixture->data().root().showEntryFile(1));
+        form.action(MenuAction::OpenShow)->trigger();
+        saveModalAsPdf<Window>(pdf);
+        form.action(item)->trigger();
     }
 
     // Acts on the modal window the next event loop shows, then closes it.
@@ -282,6 +267,60 @@ class PrintJobsTest : public QObject
                   window.listing()->saveAsPdf();
               },
               {"--show", "1", "--section", "rally"}}},
+            {"catalog-booklet",
+             {[](PrintJobsTest& t, const QString& pdf) {
+                  TCatalogBookletForm1 window(t.fixture->data());
+                  window.show();
+                  window.classList()->tickAll(true);
+                  t.fixture->messages.answerText(pdf);
+                  QVERIFY(window.saveAsPdf());
+              },
+              {"--show", "1", "--section", "obedience"}}},
+            {"catalog-fullpage",
+             {[](PrintJobsTest& t, const QString& pdf) {
+                  TCatalogFullPageForm1 window(t.fixture->data());
+                  window.show();
+                  window.classList()->tabs()->setCurrentIndex(1); // Rally
+                  window.classList()->tickAll(true);
+                  t.fixture->messages.answerText(pdf);
+                  QVERIFY(window.saveAsPdf());
+              },
+              {"--show", "1", "--section", "rally"}}},
+            {"catalog-preview",
+             {[](PrintJobsTest& t, const QString& pdf) {
+                  TCatalogPreviewForm1 window(t.fixture->data());
+                  window.show();
+                  window.classList()->tickAll(true);
+                  QVERIFY(window.preview());
+                  t.fixture->messages.answerText(pdf);
+                  QVERIFY(window.previewText()->saveAsPdf());
+              },
+              {"--show", "1", "--section", "obedience"}}},
+            {"exhibitor-index",
+             {[](PrintJobsTest& t, const QString& pdf) {
+                  TExhibitorIndexForm window(t.fixture->data(), BookletSheets::Format::Booklet);
+                  window.show();
+                  t.fixture->messages.answerText(pdf);
+                  QVERIFY(window.saveAsPdf());
+              },
+              {"--show", "1"}}},
+            {"breeds-entered",
+             {[](PrintJobsTest& t, const QString& pdf) {
+                  TBreedsEnteredForm window(t.fixture->data());
+                  t.fixture->messages.answerText(pdf);
+                  QVERIFY(window.saveAsPdf());
+              },
+              {"--show", "1"}}},
+            {"class-counts", reportsItem<ReportPreviewWindow>(MenuAction::ClassCounts)},
+            {"fee-counts", reportsItem<ReportPreviewWindow>(MenuAction::FeeCounts)},
+            {"verify-input",
+             reportsItem<ReportPreviewWindow>(MenuAction::VerifyByLastName, {"--by", "owner"})},
+            {"notes", reportsItem<TextListingWindow>(MenuAction::SpecialNotesListing)},
+            {"prepaid", reportsItem<TextListingWindow>(MenuAction::PrePaidCatalogListing)},
+            {"workers", reportsItem<TextListingWindow>(MenuAction::VolunteerWorkersListing)},
+            {"emails-sent", reportsItem<TextListingWindow>(MenuAction::EmailConfirmationsListing)},
+            {"email-addresses", reportsItem<TextListingWindow>(MenuAction::OwnersEmailListing)},
+            {"email-string", reportsItem<TextListingWindow>(MenuAction::EmailAddressesListing)},
         };
         return ends;
     }
@@ -299,6 +338,14 @@ class PrintJobsTest : public QObject
         return PrintOptions(options);
     }
 
+    // A job of the show from the main window's Reports menu.
+    template <typename Window>
+    static FrontEnds reportsItem(MenuAction item, const QStringList& options = {})
+    {
+        return {[item](PrintJobsTest& t, const QString& pdf) { t.fromMainMenu<Window>(item, pdf); },
+                options + QStringList{"--show", "1"}};
+    }
+
     static QStringList pages(const QString& pdf)
     {
         return pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
@@ -310,8 +357,8 @@ private slots:
         fixture = std::make_unique<DataRootFixture>();
         fixture->data().OpenClasses();
         fixture->data().OpenCatGroups();
+        makeCatalogShow(fixture->data(), 30);
         addPeople();
-        addShow();
     }
 
     void cleanup() { fixture.reset(); }
