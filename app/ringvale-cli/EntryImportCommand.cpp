@@ -1,5 +1,6 @@
 #include "EntryImportCommand.h"
 
+#include "CsvField.h"
 #include "ShowOpening.h"
 
 #include "import/CsvFile.h"
@@ -16,20 +17,6 @@
 
 namespace
 {
-
-std::string csv(const QString& value)
-{
-    const std::string text = value.toStdString();
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
 
 template <typename T> const T& required(const Result<T>& result)
 {
@@ -75,6 +62,6 @@ int entriesCommand(CliContext& context)
     std::cout << "line,status,reason\r\n";
     for (const OnlineEntryPlan::Outcome& outcome : plan.outcomes())
         std::cout << outcome.line << ',' << (outcome.accepted ? "added" : "refused") << ','
-                  << csv(outcome.reason) << "\r\n";
+                  << csvField(outcome.reason) << "\r\n";
     return plan.refusedCount() == 0 ? 0 : 1;
 }

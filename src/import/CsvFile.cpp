@@ -58,8 +58,9 @@ Result<CsvFile> CsvFile::read(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Result<CsvFile>::failure(QStringLiteral("Cannot read %1 (%2)")
-                                            .arg(QDir::toNativeSeparators(path), file.errorString()));
+        return Result<CsvFile>::failure(
+            QStringLiteral("Cannot read %1 (%2)")
+                .arg(QDir::toNativeSeparators(path), file.errorString()));
     return parse(file.readAll(), QDir::toNativeSeparators(path));
 }
 
@@ -118,7 +119,9 @@ Result<CsvFile> CsvFile::parse(const QByteArray& bytes, const QString& name)
     }
     if (quoted)
         return Result<CsvFile>::failure(
-            QStringLiteral("%1, line %2: a field in quotes is not closed").arg(name).arg(quoteLine));
+            QStringLiteral("%1, line %2: a field in quotes is not closed")
+                .arg(name)
+                .arg(quoteLine));
     if (cellStarted || !row.cells.isEmpty() || !cell.isEmpty())
         endRow(line + 1);
 

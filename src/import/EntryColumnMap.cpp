@@ -6,11 +6,11 @@
 const QStringList& EntryColumnMap::fields()
 {
     static const QStringList names{
-        "reg",       "reg_ctry", "dog",        "titles_pre", "titles_end", "breed",    "sex",
-        "bdate",     "breeder",  "sire",       "dam",        "owner2",     "first",    "last",
-        "address",   "city",     "state",      "zip",        "country",    "phone",    "cell",
-        "email",     "handler",  "junior_id",  "ob_jmpht",   "rallyjmpht", "bracecode", "teamcode",
-        "pairscode", "rtmcode",  "rctmcode",   "notes",      "worker",     "prepaidcat", "t1",
+        "reg",       "reg_ctry", "dog",       "titles_pre", "titles_end", "breed",      "sex",
+        "bdate",     "breeder",  "sire",      "dam",        "owner2",     "first",      "last",
+        "address",   "city",     "state",     "zip",        "country",    "phone",      "cell",
+        "email",     "handler",  "junior_id", "ob_jmpht",   "rallyjmpht", "bracecode",  "teamcode",
+        "pairscode", "rtmcode",  "rctmcode",  "notes",      "worker",     "prepaidcat", "t1",
         "t2",        "t3",       "t4"};
     return names;
 }

@@ -20,10 +20,9 @@ namespace
 
 // The entry's own boxes a row fills when it gives them; the rest keep what
 // the dog master brought in.
-constexpr const char* kEntryBoxes[] = {"dog",     "titles_pre", "titles_end", "breed",
-                                       "reg_ctry", "handler",   "junior_id",  "notes",
-                                       "bracecode", "teamcode", "pairscode",  "rtmcode",
-                                       "rctmcode"};
+constexpr const char* kEntryBoxes[] = {
+    "dog",   "titles_pre", "titles_end", "breed",     "reg_ctry", "handler", "junior_id",
+    "notes", "bracecode",  "teamcode",   "pairscode", "rtmcode",  "rctmcode"};
 // The owner dialog's boxes a row fills when it gives them.
 constexpr const char* kOwnerBoxes[] = {"address", "city",  "state", "zip",
                                        "country", "phone", "cell",  "email"};
@@ -102,8 +101,8 @@ private:
         const QString last = named ? value("last") : knownLast;
         const QString ownerId = text(entry, "owner_id").trimmed();
         const dbf::Table& owners = *data_.Owners();
-        const auto byId = ownerId.isEmpty() ? std::nullopt
-                                            : owners.findRecord("ownerid", ownerId.toStdString());
+        const auto byId =
+            ownerId.isEmpty() ? std::nullopt : owners.findRecord("ownerid", ownerId.toStdString());
         const bool sameOwner = byId && compareKey(first) == compareKey(knownFirst) &&
                                compareKey(last) == compareKey(knownLast);
 
@@ -174,8 +173,8 @@ Result<Ending> run(Tdmod& data, const OnlineEntryPlan& plan, const Progress& pro
             data.root(), {showFile, QString::fromStdString(data.Owners()->path().string()),
                           QString::fromStdString(data.Dogs()->path().string())}));
     } catch (const std::exception& e) {
-        return Result<Ending>::failure(QStringLiteral("Nothing was imported: %1")
-                                           .arg(QString::fromStdString(e.what())));
+        return Result<Ending>::failure(
+            QStringLiteral("Nothing was imported: %1").arg(QString::fromStdString(e.what())));
     }
 
     // `why` is empty when the secretary cancelled.
@@ -206,7 +205,8 @@ Result<Ending> run(Tdmod& data, const OnlineEntryPlan& plan, const Progress& pro
         // now instead.
         snapshot->discard();
     } catch (const std::exception& e) {
-        return undo(QStringLiteral("Nothing was imported: %1").arg(QString::fromStdString(e.what())));
+        return undo(
+            QStringLiteral("Nothing was imported: %1").arg(QString::fromStdString(e.what())));
     }
     data.TzDbf1()->first();
     return Ending::Imported;

@@ -122,9 +122,11 @@ TrialClasses readClasses(const QString& given, int trial, const Facts& facts)
         } else {
             const ClassCodes::ClassCode& cls = *ClassCodes::findClass(key);
             if (trial > facts.trials)
-                found.problems << QStringLiteral("%1: the show has no trial %2").arg(key).arg(trial);
+                found.problems
+                    << QStringLiteral("%1: the show has no trial %2").arg(key).arg(trial);
             else if (!facts.offered.offered(cls, trial))
-                found.problems << QStringLiteral("%1 is not offered in trial %2").arg(key).arg(trial);
+                found.problems
+                    << QStringLiteral("%1 is not offered in trial %2").arg(key).arg(trial);
             else
                 keys.insert(key);
         }
@@ -285,7 +287,8 @@ OnlineEntryPlan OnlineEntryPlan::make(Tdmod& data, const QList<EntryColumnMap::R
         }
         entry.sex = readSex(value("sex"), problems);
         entry.worker = readYesNo(value("worker"), QStringLiteral("worker"), problems);
-        entry.prepaidCatalog = readYesNo(value("prepaidcat"), QStringLiteral("prepaidcat"), problems);
+        entry.prepaidCatalog =
+            readYesNo(value("prepaidcat"), QStringLiteral("prepaidcat"), problems);
 
         // A returning dog brings its heights and owner from the dog master;
         // what the row gives is newer.
@@ -323,10 +326,9 @@ OnlineEntryPlan OnlineEntryPlan::make(Tdmod& data, const QList<EntryColumnMap::R
                 continue;
             const QString field = cls.linkCodeField.toString();
             const QString code = value(qPrintable(field));
-            const bool entered = std::any_of(entry.classes.begin(), entry.classes.end(),
-                                             [&cls](const QStringList& keys) {
-                                                 return keys.contains(cls.key.toString());
-                                             });
+            const bool entered = std::any_of(
+                entry.classes.begin(), entry.classes.end(),
+                [&cls](const QStringList& keys) { return keys.contains(cls.key.toString()); });
             if (entered && code.isEmpty())
                 problems << QStringLiteral("no link code (%1) for %2").arg(field, cls.key);
             if (code.size() > kLinkCodeWidth)
@@ -341,9 +343,8 @@ OnlineEntryPlan OnlineEntryPlan::make(Tdmod& data, const QList<EntryColumnMap::R
         const QString last = named ? value("last") : known("last");
         if (first.isEmpty() && last.isEmpty())
             problems << QStringLiteral("no owner name (first, last)");
-        const bool ownerById =
-            master && facts.ownerIds.contains(known("owner_id")) &&
-            nameKey(first, last) == nameKey(known("first"), known("last"));
+        const bool ownerById = master && facts.ownerIds.contains(known("owner_id")) &&
+                               nameKey(first, last) == nameKey(known("first"), known("last"));
         entry.newOwner = !ownerById && !facts.ownerNames.contains(nameKey(first, last)) &&
                          !madeOwners.contains(nameKey(first, last));
         entry.ownerName = OnlineEntryRules::ownerName(first, last);

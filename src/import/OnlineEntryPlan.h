@@ -24,7 +24,7 @@ struct OnlineEntry {
     std::array<QStringList, ClassCodes::maxTrials> classes;
     // The values the boxes take, in the form the tables keep; empty or none
     // when the row leaves the box as it is.
-    QString sex;         // "Dog", "Bitch"
+    QString sex; // "Dog", "Bitch"
     std::optional<QDate> birthdate;
     QString obedienceHeight; // " 8", "??", "22"
     QString rallyHeight;     // " 4", "12"
