@@ -6,6 +6,7 @@
 #include "DemoCommand.h"
 #include "EntryImportCommand.h"
 #include "JudgeCommands.h"
+#include "PreviousImportCommand.h"
 #include "PrintJobs.h"
 #include "RootCommands.h"
 #include "ShowCommands.h"
@@ -50,6 +51,11 @@ const std::vector<CliCommand>& cliCommands()
          "save the rows of an online entry file as entries of show N, all of them or none; "
          "prints line,status,reason as CSV, and exits 1 when a row was refused",
          entriesCommand},
+        {"import-previous", "import-previous FOLDER",
+         "take over the previous version's dog master, owners, judges and mailing list from "
+         "FOLDER, skipping records whose key a table holds (a table that holds records is left "
+         "out); prints the records added per table",
+         importPreviousCommand},
         {"armbands",
          "armbands assign --show N --order ORDER [--jump-heights yes|no] [--digits D] "
          "[--start TEXT] | armbands clear --show N",

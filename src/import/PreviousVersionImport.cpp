@@ -123,6 +123,7 @@ Outcome run(Tdmod& data, const QString& folder, const QList<bool>& checked,
                                      {},
                                      u'N'});
             if (answer != u'Y') {
+                table.leftOut = true;
                 outcome.tables << table;
                 continue;
             }

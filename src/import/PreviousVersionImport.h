@@ -32,7 +32,8 @@ inline const QString kShowDatesFile = QStringLiteral("shwdates2.dbf");
 
 struct TableOutcome {
     QString caption;
-    bool found = false; // the file was in the folder
+    bool found = false;   // the file was in the folder
+    bool leftOut = false; // the target held records and the secretary said No
     int added = 0;
     int skipped = 0; // records whose key the target held already
 };
