@@ -5,6 +5,12 @@
 #include "entry/EntryOrders.h"
 #include "entry/MainForm.h"
 #include "entry/ShwGridForm1.h"
+#include "import/ImportEntriesForm.h"
+#include "import/ImportOldForm1.h"
+#include "labels/ArmbandLabForm.h"
+#include "labels/CheckInLabs2Form1.h"
+#include "labels/LabelFormCommands.h"
+#include "labels/ReturnAddrForm1.h"
 #include "masters/BreedForm.h"
 #include "masters/DogForm.h"
 #include "masters/JudgeForm.h"
@@ -200,7 +206,31 @@ template <typename Window> void showListing(MenuCommandContext& c)
     window.exec();
 }
 
+// The entries of a spreadsheet saved as if typed: the desk shows them from
+// the start, and its owner pick list is read again for the owners made.
+void importEntries(MenuCommandContext& c)
+{
+    if (!entrySaved(c))
+        return;
+    if (!openImportEntriesWindow(c.data, &c.form))
+        return;
+    EntryDeskWidget* desk = c.form.entryDesk();
+    desk->editor().owner().forgetPickList();
+    desk->showAllFromTheStart();
+}
+
 constexpr MenuCommand kCommands[] = {
+    {MenuAction::ImportMasterData,
+     [](MenuCommandContext& c) { openImportOldWindow(c.data, &c.form); }},
+    {MenuAction::ImportEntriesCsv, importEntries},
+    {MenuAction::ArmbandLabels,
+     [](MenuCommandContext& c) { openArmbandLabelsWindow(c.data, &c.form); }},
+    {MenuAction::EntryAddressLabels,
+     [](MenuCommandContext& c) { openEntryAddressLabelsWindow(c.data, &c.form); }},
+    {MenuAction::ReturnAddressLabels,
+     [](MenuCommandContext& c) { openReturnLabelsWindow(c.data, &c.form); }},
+    {MenuAction::CheckInEnvelopes,
+     [](MenuCommandContext& c) { openCheckInLabelsWindow(c.data, &c.form); }},
     {MenuAction::NewShow, newShow},
     {MenuAction::OpenShow, openShow},
     {MenuAction::CloseShow, closeShow},

@@ -72,18 +72,23 @@ Result<EntryColumnMap> EntryColumnMap::parse(const QString& text, const QString&
 Result<QList<EntryColumnMap::Row>> EntryColumnMap::rows(const CsvFile& csv) const
 {
     QHash<QString, qsizetype> positions; // field -> cell
-    for (auto it = columns_.cbegin(); it != columns_.cend(); ++it) {
+    // In the fields' order, so that a file lacking several columns is told
+    // the same first one every time.
+    for (const QString& field : fields()) {
+        if (!columns_.contains(field))
+            continue;
+        const QString column = columns_.value(field);
         qsizetype found = -1;
         for (qsizetype c = 0; c < csv.header.size() && found < 0; ++c) {
-            if (csv.header[c].compare(it.value(), Qt::CaseInsensitive) == 0)
+            if (csv.header[c].compare(column, Qt::CaseInsensitive) == 0)
                 found = c;
         }
         if (found < 0 && !default_)
             return Result<QList<Row>>::failure(
                 QStringLiteral("The file has no column \"%1\", which the map names for %2")
-                    .arg(it.value(), it.key()));
+                    .arg(column, field));
         if (found >= 0)
-            positions.insert(it.key(), found);
+            positions.insert(field, found);
     }
     QList<Row> rows;
     for (const CsvFile::Row& record : csv.rows) {

@@ -138,8 +138,20 @@ private:
 };
 
 // The tables back as they were copied, and open again.
+// Owner IDs counted on over the run (see Tdmod::beginOwnerNumbering): the
+// import gives dogs only the IDs of owners that exist or that it made.
+struct OwnerNumberingRun {
+    explicit OwnerNumberingRun(Tdmod& data) : data(data) { data.beginOwnerNumbering(); }
+    ~OwnerNumberingRun() { data.endOwnerNumbering(); }
+    OwnerNumberingRun(const OwnerNumberingRun&) = delete;
+    OwnerNumberingRun& operator=(const OwnerNumberingRun&) = delete;
+    Tdmod& data;
+};
+
 void putBack(Tdmod& data, TableFileSnapshot& snapshot, const QString& showFile)
 {
+    // The tables are read afresh below; what was counted no longer holds.
+    data.endOwnerNumbering();
     // A write that failed leaves its table in editing.
     for (dbf::Table* table : {data.TzDbf1(), data.Owners(), data.Dogs()}) {
         if (table && table->state() != dbf::Table::State::Browse)
@@ -191,6 +203,7 @@ Result<Ending> run(Tdmod& data, const OnlineEntryPlan& plan, const Progress& pro
         return why.isEmpty() ? Result<Ending>(Ending::Cancelled) : Result<Ending>::failure(why);
     };
     try {
+        const OwnerNumberingRun numbering(data);
         Keying keying(data);
         const int total = int(plan.entries().size());
         for (int i = 0; i < total; ++i) {

@@ -172,7 +172,8 @@ TEST(CliCommandLine, PrintListGivesEachJobItsOptionsAndADescription)
                      "gate-sheets",      "rally-score-boxes", "judges-book",     "schedule-lists",
                      "class-counts",     "fee-counts",        "verify-input",    "notes",
                      "prepaid",          "workers",           "emails-sent",     "email-addresses",
-                     "email-string"}));
+                     "email-string",     "armband-labels",    "address-labels",  "return-labels",
+                     "checkin-labels"}));
     EXPECT_TRUE(run.out.startsWith(
         "owners-list [--order name|zip|emailsrt|ownerid|input] (--rtf FILE | --pdf FILE)\n    "))
         << s(run.out);
