@@ -67,22 +67,26 @@ void TCheckInLabs2Form1::keepOptionsApart(QCheckBox* changed)
     if (settling_)
         return;
     settling_ = true;
-    if (changed == withArmbands_ && withArmbands_->isChecked())
+    const auto armbandsOnThirty = [this] {
         thirty_->setChecked(true);
-    if (changed == ownerOnly_)
+        eighty_->setChecked(false);
+    };
+    if (changed == withArmbands_ && withArmbands_->isChecked())
+        armbandsOnThirty();
+    if (changed == ownerOnly_) {
         withArmbands_->setChecked(!ownerOnly_->isChecked());
+        if (withArmbands_->isChecked())
+            armbandsOnThirty();
+    }
     if (changed == thirty_)
         eighty_->setChecked(!thirty_->isChecked());
-    if (changed == eighty_) {
+    if (changed == eighty_)
         thirty_->setChecked(!eighty_->isChecked());
-        if (eighty_->isChecked())
-            withArmbands_->setChecked(false);
-    }
-    // The armbands need the larger labels: they and 80 per page never go together.
-    if (withArmbands_->isChecked() && eighty_->isChecked())
+    // The armband lines need the larger labels: they and 80 per page never
+    // go together.
+    if (eighty_->isChecked())
         withArmbands_->setChecked(false);
     ownerOnly_->setChecked(!withArmbands_->isChecked());
-    eighty_->setChecked(!thirty_->isChecked());
     settling_ = false;
 }
 
