@@ -44,7 +44,8 @@ LabelLayout thirtyLayout()
     LabelLayout l;
     l.add(LabelItem::field(8, 4, "callname", labelFont(8)));
     l.add(LabelItem::field(0, 4, "reg", labelFont(8)).alignedIn(244, Qt::AlignRight));
-    l.add(LabelItem::field(0, 20, "armband", labelFont(38, true)).alignedIn(252, Qt::AlignHCenter));
+    l.add(LabelItem::expressionItem(0, 20, "alltrim(armband)", labelFont(38, true))
+              .alignedIn(252, Qt::AlignHCenter));
     l.add(LabelItem::field(0, 78, "owner", labelFont(8)).alignedIn(244, Qt::AlignRight));
     return l;
 }
@@ -52,7 +53,8 @@ LabelLayout thirtyLayout()
 LabelLayout numbersOnlyLayout()
 {
     LabelLayout l;
-    l.add(LabelItem::field(0, 2, "armband", labelFont(54, true)).alignedIn(252, Qt::AlignHCenter));
+    l.add(LabelItem::expressionItem(0, 2, "alltrim(armband)", labelFont(54, true))
+              .alignedIn(252, Qt::AlignHCenter));
     return l;
 }
 
@@ -62,7 +64,8 @@ LabelLayout tenLayout()
     LabelLayout l;
     l.add(LabelItem::field(10, 6, "callname", labelFont(10)));
     l.add(LabelItem::field(0, 6, "reg", labelFont(10)).alignedIn(370, Qt::AlignRight));
-    l.add(LabelItem::field(0, 30, "armband", labelFont(90, true)).alignedIn(384, Qt::AlignHCenter));
+    l.add(LabelItem::expressionItem(0, 30, "alltrim(armband)", labelFont(90, true))
+              .alignedIn(384, Qt::AlignHCenter));
     l.add(LabelItem::field(0, 166, "owner", labelFont(10)).alignedIn(370, Qt::AlignRight));
     return l;
 }
