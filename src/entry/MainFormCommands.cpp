@@ -206,17 +206,21 @@ template <typename Window> void showListing(MenuCommandContext& c)
     window.exec();
 }
 
-// The entries of a spreadsheet saved as if typed: the desk shows them from
-// the start, and its owner pick list is read again for the owners made.
+// The entries of a spreadsheet saved as if typed. The import may have put
+// the tables back and opened them afresh (a cancel or a failed write): the
+// desk shows the entries from the start in either case, and its owner pick
+// list is read again for the owners made.
 void importEntries(MenuCommandContext& c)
 {
     if (!entrySaved(c))
         return;
-    if (!openImportEntriesWindow(c.data, &c.form))
-        return;
+    openImportEntriesWindow(c.data, &c.form);
     EntryDeskWidget* desk = c.form.entryDesk();
     desk->editor().owner().forgetPickList();
     desk->showAllFromTheStart();
+    c.form.action(MenuAction::OrderLastName)->setChecked(true);
+    c.form.action(MenuAction::HideDeletes)
+        ->setText(findMenuEntry(MenuAction::HideDeletes)->caption.toString());
 }
 
 constexpr MenuCommand kCommands[] = {

@@ -163,9 +163,8 @@ void TImportEntriesForm::import()
     accept();
 }
 
-bool openImportEntriesWindow(Tdmod& data, QWidget* parent)
+void openImportEntriesWindow(Tdmod& data, QWidget* parent)
 {
     TImportEntriesForm form(data, parent);
     form.exec();
-    return form.added() > 0;
 }

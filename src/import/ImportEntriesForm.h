@@ -57,5 +57,5 @@ private:
     int added_ = 0;
 };
 
-// File, Import Entries from CSV...; true when entries were added.
-bool openImportEntriesWindow(Tdmod& data, QWidget* parent);
+// File, Import Entries from CSV...
+void openImportEntriesWindow(Tdmod& data, QWidget* parent);
