@@ -6,12 +6,14 @@
 #include "import/OnlineEntryImport.h"
 #include "import/OnlineEntryPlan.h"
 #include "storage/RecordValues.h"
+#include "storage/TableFileSnapshot.h"
 
 #include "dbf/File.h"
 #include "dbf/Table.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -297,6 +299,58 @@ TEST_F(OnlineEntryImportTest, TheCommandPrintsEveryRowAndExitsOneWhenOneWasRefus
     fixture.start();
     data().OpenShowFile(data().root().showEntryFile(1));
     EXPECT_EQ(data().TzDbf1()->recordCount(), 1u) << "the accepted row is added";
+}
+
+} // namespace
+
+namespace
+{
+
+// New owners are numbered on from the highest owner ID of the dog master and
+// the owners, as at the desk, also when the highest is a dog's whose owner
+// is gone, and one after another within the import.
+TEST_F(OnlineEntryImportTest, NewOwnersAreNumberedOnFromTheHighestIdInUse)
+{
+    dogs().append();
+    dogs().setText("reg", "OLD1");
+    dogs().setText("owner_id", "00050");
+    dogs().post();
+    const OnlineEntryPlan p = plan(kHeader + "DN1,Rex,Poodle,Dog,,Ann,Lee,,,,,,,,ORNA,\n" +
+                                   "DN2,Fly,Poodle,Dog,,Bo,Ray,,,,,,,,ORNA,\n" +
+                                   "DN3,Zip,Poodle,Dog,,Ann,Lee,,,,,,,,ORNA,\n");
+    ASSERT_TRUE(OnlineEntryImport::run(data(), p));
+    EXPECT_EQ(entryText(1, "owner_id"), "00051");
+    EXPECT_EQ(entryText(2, "owner_id"), "00052");
+    EXPECT_EQ(entryText(3, "owner_id"), "00051");
+    EXPECT_EQ(*data().NextOwnerId(), "00053") << "the desk numbers on after the import";
+}
+
+// Should the program die in the middle, the next start puts the tables back
+// before anything reads them.
+TEST_F(OnlineEntryImportTest, AnImportCutShortIsUndoneAtTheNextStart)
+{
+    const QList<QByteArray> before = tableBytes();
+    const QStringList files{QString::fromStdString(entries().path().string()),
+                            QString::fromStdString(owners().path().string()),
+                            QString::fromStdString(dogs().path().string())};
+    {
+        TableFileSnapshot snapshot = TableFileSnapshot::take(data().root(), files);
+        owners().append();
+        owners().setText("owner_id", "00001");
+        owners().post();
+        dogs().append();
+        dogs().setText("reg", "DN1");
+        dogs().post();
+    } // neither put back nor thrown away: the process died
+    fixture.stop();
+    const QStringList made = DataRoot(fixture.root()).layOut();
+    EXPECT_EQ(made.size(), 3) << made.join(", ").toStdString();
+    fixture.start();
+    data().OpenShowFile(files.first());
+    data().OpenOwners();
+    data().OpenDogs();
+    EXPECT_EQ(tableBytes(), before);
+    EXPECT_FALSE(QFileInfo::exists(files[1] + ".undo"));
 }
 
 } // namespace
