@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +19,7 @@
 
 TReturnAddrForm1::TReturnAddrForm1(Tdmod& data, QWidget* parent)
     : QDialog(parent), data_(data), messages_(data.messages()),
-      secretary_(data.preferences().secretary())
+      secretary_(data.preferences().secretary()), enterAsTab_(data.preferences().enterAsTab(false))
 {
     setWindowTitle(QStringLiteral("Return Address Labels"));
     auto* layout = new QVBoxLayout(this);
@@ -76,8 +77,23 @@ TReturnAddrForm1::TReturnAddrForm1(Tdmod& data, QWidget* parent)
             [this] { runGuarded(messages_, [this] { saveAsPdf(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
+    for (QLineEdit* field : {count_, row_, column_})
+        field->installEventFilter(this);
     size_->button(0)->setChecked(true);
     chooseSize(0);
+}
+
+bool TReturnAddrForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (enterAsTab_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Leaving the field as Tab would: its check runs on the way.
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 ReturnLabels::Size TReturnAddrForm1::size() const

@@ -39,6 +39,11 @@ public slots:
     void print();
     void saveAsPdf();
 
+protected:
+    // Enter moves to the next field when the preference EnterAsTab is on
+    // (a missing key counts as off here).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // The labels, or nothing after the message when the start is off the sheet.
     std::optional<LabelRun> labels();
@@ -51,6 +56,7 @@ private:
     QLineEdit* row_;
     QLineEdit* column_;
     QPushButton* print_;
+    bool enterAsTab_;
     class QLabel* maxRows_;
     class QLabel* maxColumns_;
 };
