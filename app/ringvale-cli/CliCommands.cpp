@@ -4,7 +4,9 @@
 #include "CatalogCommand.h"
 #include "CountsCommand.h"
 #include "DemoCommand.h"
+#include "EntryImportCommand.h"
 #include "JudgeCommands.h"
+#include "PreviousImportCommand.h"
 #include "PrintJobs.h"
 #include "RootCommands.h"
 #include "ShowCommands.h"
@@ -45,6 +47,15 @@ const std::vector<CliCommand>& cliCommands()
          "add a sample show of invented exhibitors (200 entries, 1,000 dogs and seed 1 unless "
          "given); prints \"show N: E entries, D dogs, O owners\"",
          demoCommand},
+        {"entries", "entries import --show N FILE.csv [--map MAPFILE] [--dry-run]",
+         "save the rows of an online entry file as entries of show N, all of them or none; "
+         "prints line,status,reason as CSV, and exits 1 when a row was refused",
+         entriesCommand},
+        {"import-previous", "import-previous FOLDER",
+         "take over the previous version's dog master, owners, judges and mailing list from "
+         "FOLDER, skipping records whose key a table holds (a table that holds records is left "
+         "out); prints the records added per table",
+         importPreviousCommand},
         {"armbands",
          "armbands assign --show N --order ORDER [--jump-heights yes|no] [--digits D] "
          "[--start TEXT] | armbands clear --show N",

@@ -73,6 +73,10 @@ void BulkBuffer::reserve(std::size_t capacity)
 {
     if (capacity <= capacity_)
         return;
+    // Room for one more record at a time must not copy the whole table each
+    // time: a buffer that grows takes half as much again as it had.
+    if (capacity_ > 0)
+        capacity = std::max(capacity, capacity_ + capacity_ / 2);
     char* block = allocate(capacity);
     if (size_ > 0)
         std::memcpy(block, data_, size_);

@@ -103,7 +103,10 @@ void Index::build(const char* records, std::uint32_t count, int recordLength)
 void Index::reserve(std::uint32_t count)
 {
     keys_.reserve(std::size_t(count) * keyLength());
-    order_.reserve(count);
+    // Grown by half again, as the keys are, so appending one record at a
+    // time does not copy the whole order each time.
+    if (count > order_.capacity())
+        order_.reserve(std::max<std::size_t>(count, order_.capacity() + order_.capacity() / 2));
 }
 
 std::uint32_t Index::positionOf(std::uint32_t recno) const

@@ -189,9 +189,10 @@ public:
     // the old one, so a crash in the middle loses nothing.
     void pack();
     void zap();
-    // Appends every record of another DBF file, matching fields by name, all
-    // of them or none. Returns the number of records appended.
-    std::uint32_t appendFrom(const std::filesystem::path& source);
+    // Appends every record of another DBF file that `keep` accepts (every one
+    // without it), matching fields by name, all of them or none. Returns the
+    // number of records appended.
+    std::uint32_t appendFrom(const std::filesystem::path& source, const RecordFilter& keep = {});
     void flush();
 
 private:

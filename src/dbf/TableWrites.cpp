@@ -502,7 +502,7 @@ void Table::copyStructureTo(const std::filesystem::path& target) const
 
 // Every record is converted before any is written, so a value that cannot be
 // converted and a failed write alike leave the table as it was.
-std::uint32_t Table::appendFrom(const std::filesystem::path& sourcePath)
+std::uint32_t Table::appendFrom(const std::filesystem::path& sourcePath, const RecordFilter& keep)
 {
     requireWritable("append");
     if (std::filesystem::equivalent(sourcePath, path_))
@@ -514,11 +514,17 @@ std::uint32_t Table::appendFrom(const std::filesystem::path& sourcePath)
         if (s >= 0)
             pairs.emplace_back(&f, &source->fields()[s]);
     }
-    const std::uint32_t count = source->recordCount();
+    std::vector<std::uint32_t> taken;
+    for (std::uint32_t r = 1; r <= source->recordCount(); ++r) {
+        if (!keep || keep(source->record(r)))
+            taken.push_back(r);
+    }
+    const auto count = static_cast<std::uint32_t>(taken.size());
     std::vector<char> records(std::size_t(count) * recordLength_, ' ');
-    for (std::uint32_t r = 1; r <= count; ++r) {
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::uint32_t r = taken[i];
         const char* from = source->recordData(r);
-        char* record = records.data() + std::size_t(r - 1) * recordLength_;
+        char* record = records.data() + std::size_t(i) * recordLength_;
         record[0] = from[0] == '*' ? '*' : ' ';
         for (const auto& [target, src] : pairs) {
             try {

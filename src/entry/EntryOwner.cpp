@@ -4,7 +4,29 @@
 #include "storage/DataModule.h"
 #include "storage/RecordValues.h"
 
+#include "dbf/Codepage437.h"
+
 using RecordValues::text;
+
+namespace
+{
+
+// The start of the owners' name key (upper(last + first)) for a last name:
+// upper-cased as the tag upper-cases, blank-padded to the field. A blank name,
+// or one the table cannot store, gives the empty key of every owner, whose
+// names are then compared one by one.
+std::string lastNameKey(const dbf::Table& owners, const QString& last)
+{
+    auto bytes = dbf::cp437::fromUtf8(last.trimmed().toStdString());
+    if (!bytes || bytes->empty())
+        return {};
+    for (char& c : *bytes)
+        c = static_cast<char>(dbf::cp437::upper(static_cast<unsigned char>(c)));
+    bytes->resize(owners.fields()[owners.fieldIndex("last")].width, ' ');
+    return dbf::cp437::toUtf8(*bytes);
+}
+
+} // namespace
 
 EntryOwner::EntryOwner(Tdmod& data, OwnerDialog& dialog) : data_(data), dialog_(dialog) {}
 
@@ -74,14 +96,17 @@ std::optional<EntryOwner::Chosen> EntryOwner::edit(const QString& ownerId, const
 {
     positionOn(ownerId);
     if (!found()) {
-        // An entry whose owner ID names nobody: the owner of that name, if any.
-        const QString wanted = last.trimmed().toUpper() + u'\n' + first.trimmed().toUpper();
+        // An entry whose owner ID names nobody: the owner of that name, if
+        // any, the first in record order. The name tag narrows the search to
+        // the owners of that last name, so a large owners table costs no
+        // more than a small one.
+        const QString wantedLast = last.trimmed().toUpper();
+        const QString wantedFirst = first.trimmed().toUpper();
         const dbf::Table& owners = *data_.Owners();
-        for (std::uint32_t r = 1; r <= owners.recordCount(); ++r) {
+        for (std::uint32_t r : owners.recordsWithKey("name", lastNameKey(owners, last))) {
             const dbf::RecordView owner = owners.record(r);
-            if (text(owner, "last").trimmed().toUpper() + u'\n' +
-                    text(owner, "first").trimmed().toUpper() ==
-                wanted) {
+            if (text(owner, "last").trimmed().toUpper() == wantedLast &&
+                text(owner, "first").trimmed().toUpper() == wantedFirst) {
                 positionOn(text(owner, "owner_id"));
                 break;
             }

@@ -38,6 +38,9 @@ public:
     Display display() const;
 
     const OwnerPickList& pickList();
+    // The owners changed behind the desk (an import added some): the pick
+    // list is built again when next shown.
+    void forgetPickList() { pickList_.reset(); }
     // The owner a text typed into the pick list stands for: an owner of the
     // list, or one made through the owner dialog with the text as the typed
     // name. Nothing when the dialog was cancelled.

@@ -5,6 +5,12 @@
 #include "entry/EntryOrders.h"
 #include "entry/MainForm.h"
 #include "entry/ShwGridForm1.h"
+#include "import/ImportEntriesForm.h"
+#include "import/ImportOldForm1.h"
+#include "labels/ArmbandLabForm.h"
+#include "labels/CheckInLabs2Form1.h"
+#include "labels/LabelFormCommands.h"
+#include "labels/ReturnAddrForm1.h"
 #include "masters/BreedForm.h"
 #include "masters/DogForm.h"
 #include "masters/JudgeForm.h"
@@ -200,7 +206,35 @@ template <typename Window> void showListing(MenuCommandContext& c)
     window.exec();
 }
 
+// The entries of a spreadsheet saved as if typed. The import may have put
+// the tables back and opened them afresh (a cancel or a failed write): the
+// desk shows the entries from the start in either case, and its owner pick
+// list is read again for the owners made.
+void importEntries(MenuCommandContext& c)
+{
+    if (!entrySaved(c))
+        return;
+    openImportEntriesWindow(c.data, &c.form);
+    EntryDeskWidget* desk = c.form.entryDesk();
+    desk->editor().owner().forgetPickList();
+    desk->showAllFromTheStart();
+    c.form.action(MenuAction::OrderLastName)->setChecked(true);
+    c.form.action(MenuAction::HideDeletes)
+        ->setText(findMenuEntry(MenuAction::HideDeletes)->caption.toString());
+}
+
 constexpr MenuCommand kCommands[] = {
+    {MenuAction::ImportMasterData,
+     [](MenuCommandContext& c) { openImportOldWindow(c.data, &c.form); }},
+    {MenuAction::ImportEntriesCsv, importEntries},
+    {MenuAction::ArmbandLabels,
+     [](MenuCommandContext& c) { openArmbandLabelsWindow(c.data, &c.form); }},
+    {MenuAction::EntryAddressLabels,
+     [](MenuCommandContext& c) { openEntryAddressLabelsWindow(c.data, &c.form); }},
+    {MenuAction::ReturnAddressLabels,
+     [](MenuCommandContext& c) { openReturnLabelsWindow(c.data, &c.form); }},
+    {MenuAction::CheckInEnvelopes,
+     [](MenuCommandContext& c) { openCheckInLabelsWindow(c.data, &c.form); }},
     {MenuAction::NewShow, newShow},
     {MenuAction::OpenShow, openShow},
     {MenuAction::CloseShow, closeShow},

@@ -34,6 +34,7 @@ const auto kMap = std::to_array<MenuEntry>({
     item(File, u"&Open Existing Show...", A::OpenShow),
     item(File, u"Close Show", A::CloseShow),
     item(File, u"Import Master Data from Version 2.5", A::ImportMasterData),
+    item(File, u"Import Entries from CSV...", A::ImportEntriesCsv, F::NeedsShow | F::Detached),
     item(File, u"E&xit", A::Exit),
 
     menu(Bar, u"&Databases", Databases),

@@ -44,6 +44,7 @@ enum class MenuAction {
     OpenShow,
     CloseShow,
     ImportMasterData,
+    ImportEntriesCsv,
     Exit,
     MailingList,
     ShowDates,

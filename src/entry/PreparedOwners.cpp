@@ -15,9 +15,12 @@ OwnerHandOver PreparedOwners::run(bool adding, const QString& typedName)
         return handOver;
     }
     dbf::Table& owners = *data_.Owners();
+    if (adding)
+        fields_.insert(whenAdding_);
     for (auto it = fields_.cbegin(); it != fields_.cend(); ++it)
         owners.setText(it.key().toStdString(), it.value().toStdString());
     fields_.clear();
+    whenAdding_.clear();
     editing.save();
     return handOver;
 }

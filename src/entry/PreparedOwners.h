@@ -16,8 +16,14 @@ class PreparedOwners : public OwnerDialog
 public:
     explicit PreparedOwners(Tdmod& data) : data_(data) {}
 
-    // Owner fields by name ("address", "city", "email", ...) for the next run.
-    void prepare(QHash<QString, QString> fields) { fields_ = std::move(fields); }
+    // Owner fields by name ("address", "city", "email", ...) for the next
+    // run; `whenAdding` too when the run makes a new owner (its name, which
+    // an owner being edited keeps).
+    void prepare(QHash<QString, QString> fields, QHash<QString, QString> whenAdding = {})
+    {
+        fields_ = std::move(fields);
+        whenAdding_ = std::move(whenAdding);
+    }
     // The next run is cancelled, as a secretary closing the dialog would.
     void cancelNext() { cancelNext_ = true; }
     int runs() const { return runs_; }
@@ -27,6 +33,7 @@ public:
 private:
     Tdmod& data_;
     QHash<QString, QString> fields_;
+    QHash<QString, QString> whenAdding_;
     bool cancelNext_ = false;
     int runs_ = 0;
 };

@@ -98,6 +98,12 @@ void Tdmod::OpenOwners()
         owners_ = openTable(TableSchemas::Owners());
 }
 
+void Tdmod::CloseDogsAndOwners()
+{
+    dogs_.reset();
+    owners_.reset();
+}
+
 void Tdmod::OpenBreeds()
 {
     if (!breeds_)

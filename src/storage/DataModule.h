@@ -63,6 +63,9 @@ public:
     // --- Open operations: each does nothing when its table is open ------
     void OpenDogs();
     void OpenOwners();
+    // Lets go of the dog master and the owners, so that their files can be
+    // put back from copies (TableFileSnapshot); the next Open reads them.
+    void CloseDogsAndOwners();
     void OpenBreeds();
     void OpenClasses();
     void OpenShowDates();
@@ -144,6 +147,13 @@ public:
     // The next owner ID and judge number: the highest in use plus one, five
     // digits; or, when the next would pass 99999, the message that says so.
     Result<QString> NextOwnerId();
+    // For a run that adds many owners at once (the import of online
+    // entries): until it ends, NextOwnerId reads the dog master and the
+    // owners whole once, and afterwards only the records added since. That
+    // holds while the run gives existing records no owner ID but those of
+    // owners that exist or that it added.
+    void beginOwnerNumbering();
+    void endOwnerNumbering();
     Result<QString> NextJudgeNumber();
     QString DogTitledName(std::uint32_t recno);
     QString JuniorIdForArmband(const QString& armband);
@@ -186,6 +196,8 @@ private:
     void inform(const QString& text);
     QString findInClasses(const char* tag, const QString& key, const char* field,
                           const QString& missingText, const QString& fallback);
+    static int highestNumber(const dbf::Table& table, const char* field, std::uint32_t from);
+    static Result<QString> numberAfter(int highest, const QString& what);
     static Result<QString> nextNumber(const std::vector<const dbf::Table*>& tables,
                                       const char* field, const QString& what);
     QString judgeName(const QString& key);
@@ -202,5 +214,11 @@ private:
     int showNumber_ = 0;
     QString showDateText_;
     std::array<QString, 5> maxLinkCodes_;
+    struct OwnerNumbering {
+        int highest = 0;
+        std::uint32_t owners = 0; // records read so far
+        std::uint32_t dogs = 0;
+    };
+    std::optional<OwnerNumbering> ownerNumbering_;
     std::array<bool, 4> hasResults_{};
 };

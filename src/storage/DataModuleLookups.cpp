@@ -237,15 +237,43 @@ QString Tdmod::BreedShortName(const QString& breed)
     return shortName.isEmpty() ? text(*found, "breed_name") : shortName;
 }
 
+// The highest number of the records from `from` on, deleted ones included.
+int Tdmod::highestNumber(const dbf::Table& table, const char* field, std::uint32_t from)
+{
+    int highest = 0;
+    const dbf::FieldDef& stored = table.fields()[table.fieldIndex(field)];
+    for (std::uint32_t r = from; r <= table.recordCount(); ++r) {
+        const dbf::RecordView record = table.record(r);
+        // Numbers are stored as digits with leading zeros, and read so
+        // straight from the record: a new owner is numbered over the whole
+        // dog master, a hundred thousand records. Anything else is read by
+        // the text-to-integer rule.
+        const std::string_view bytes = record.bytes().substr(stored.offset, stored.width);
+        int number = 0;
+        bool digits = !bytes.empty() && bytes.size() <= 9;
+        for (char c : bytes) {
+            digits = digits && c >= '0' && c <= '9';
+            number = digits ? number * 10 + (c - '0') : 0;
+        }
+        if (!digits)
+            number = TextRules::IdToInt(text(record, field));
+        highest = std::max(highest, std::min(number, TextRules::kLargestId));
+    }
+    return highest;
+}
+
 // The highest number over every record, deleted ones included, plus one.
 Result<QString> Tdmod::nextNumber(const std::vector<const dbf::Table*>& tables, const char* field,
                                   const QString& what)
 {
     int highest = 0;
-    for (const dbf::Table* t : tables) {
-        for (std::uint32_t r = 1; r <= t->recordCount(); ++r)
-            highest = std::max(highest, TextRules::IdToInt(text(t->record(r), field)));
-    }
+    for (const dbf::Table* t : tables)
+        highest = std::max(highest, highestNumber(*t, field, 1));
+    return numberAfter(highest, what);
+}
+
+Result<QString> Tdmod::numberAfter(int highest, const QString& what)
+{
     if (highest >= TextRules::kLargestId)
         return Result<QString>::failure("Cannot create a new " + what + ": " + what +
                                         "s are five digits and 99999 is already in use.");
@@ -258,7 +286,28 @@ Result<QString> Tdmod::NextOwnerId()
     OpenDogs();
     // Dogs keep their owner's ID after the owner is packed away or the owners
     // table is emptied; a new owner must not take it over.
-    return nextNumber({owners_.get(), dogs_.get()}, "owner_id", QStringLiteral("owner ID"));
+    const QString what = QStringLiteral("owner ID");
+    if (!ownerNumbering_)
+        return nextNumber({owners_.get(), dogs_.get()}, "owner_id", what);
+    OwnerNumbering& counted = *ownerNumbering_;
+    counted.highest =
+        std::max({counted.highest, highestNumber(*owners_, "owner_id", counted.owners + 1),
+                  highestNumber(*dogs_, "owner_id", counted.dogs + 1)});
+    counted.owners = owners_->recordCount();
+    counted.dogs = dogs_->recordCount();
+    return numberAfter(counted.highest, what);
+}
+
+void Tdmod::beginOwnerNumbering()
+{
+    OpenOwners();
+    OpenDogs();
+    ownerNumbering_ = OwnerNumbering{0, 0, 0};
+}
+
+void Tdmod::endOwnerNumbering()
+{
+    ownerNumbering_.reset();
 }
 
 Result<QString> Tdmod::NextJudgeNumber()

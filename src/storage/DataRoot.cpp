@@ -2,6 +2,7 @@
 
 #include "RecordValues.h"
 #include "ShippedData.h"
+#include "TableFileSnapshot.h"
 #include "TextRules.h"
 
 #include "dbf/Error.h"
@@ -316,6 +317,10 @@ QStringList DataRoot::layOut(QStringList* damaged) const
         const QString path = locate(root_, name);
         makeFolder(path, made, relative(path));
     }
+    // A run that changes several tables together and died half-way is undone
+    // before anything reads the tables it wrote.
+    for (const QString& table : TableFileSnapshot::restoreInterrupted(*this))
+        made << relative(table);
     for (const TableSchema* schema : layoutTables()) {
         const QString path = tableFile(*schema);
         if (!needsWriting(path, *schema, damaged))

@@ -88,7 +88,9 @@ void LabelSheetWindow::print()
     if (!labels_)
         return;
     const auto outcome = printOnChosenPrinter(labels_(startPosition()), messages_, this);
-    if (outcome && !outcome->deviceFailed)
+    if (outcome && outcome->aborted && !abortedMessage_.isEmpty())
+        messages_.inform(abortedMessage_);
+    else if (outcome && !outcome->deviceFailed)
         finish();
 }
 

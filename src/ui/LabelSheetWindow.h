@@ -33,6 +33,9 @@ public:
     void setLabels(Labels labels) { labels_ = std::move(labels); }
     // Told after the labels printed or went to the PDF; nothing by default.
     void setDoneMessage(const QString& text) { doneMessage_ = text; }
+    // Told instead, and the window stays open, when the print job was
+    // aborted; without one an aborted job counts as printed.
+    void setAbortedMessage(const QString& text) { abortedMessage_ = text; }
 
     int startLabel() const;
     LabelPosition startPosition() const;
@@ -53,4 +56,5 @@ private:
     LabelStartWidget* start_;
     Labels labels_;
     QString doneMessage_;
+    QString abortedMessage_;
 };

@@ -170,7 +170,8 @@ TEST(CliCommandLine, PrintListGivesEachJobItsOptionsAndADescription)
                                   "breeds-entered", "gate-sheets", "rally-score-boxes",
                                   "judges-book", "schedule-lists", "class-counts", "fee-counts",
                                   "verify-input", "notes", "prepaid", "workers", "emails-sent",
-                                  "email-addresses", "email-string"}));
+                                  "email-addresses", "email-string", "armband-labels",
+                                  "address-labels", "return-labels", "checkin-labels"}));
     EXPECT_TRUE(run.out.startsWith(
         "owners-list [--order name|zip|emailsrt|ownerid|input] (--rtf FILE | --pdf FILE)\n    "))
         << s(run.out);

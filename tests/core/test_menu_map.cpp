@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(MenuMap, MenuCaptions, testing::Values(
              {"&File", "&Databases", "&Index", "&View", "&Reports", "&Tasks", "T&ools", "&Help"}},
     MenuCase{"File", MenuId::File,
              {"&New Show", "&Open Existing Show...", "Close Show",
-              "Import Master Data from Version 2.5", "E&xit"}},
+              "Import Master Data from Version 2.5", "Import Entries from CSV...", "E&xit"}},
     MenuCase{"Databases", MenuId::Databases,
              {"Mailing List", "Show Dates ", "Dog Master", "Owners", "Judges", "Judge Assignments",
               "Special Databases"}},
@@ -159,10 +159,11 @@ TEST(MenuMapShape, LookupsFindTheirRowsAndNothingForNone)
 
 // --- What the commands need ---------------------------------------------------
 
-TEST(MenuMapFlags, OnlyTheFourMenusAndJudgeAssignmentsWaitForAShow)
+TEST(MenuMapFlags, OnlyTheFourMenusJudgeAssignmentsAndTheEntryImportWaitForAShow)
 {
     EXPECT_EQ(text(captionsWith(MenuFlag::NeedsShow)),
-              text({"Judge Assignments", "&Index", "&View", "&Reports", "&Tasks"}));
+              text({"Import Entries from CSV...", "Judge Assignments", "&Index", "&View",
+                    "&Reports", "&Tasks"}));
 }
 
 TEST(MenuMapFlags, SectionOnlyCommands)

@@ -346,6 +346,42 @@ TEST_F(TableTest, AppendFromMatchesFieldsByNameAndConverts)
     EXPECT_EQ(t->text("score"), "");
 }
 
+TEST_F(TableTest, AppendFromTakesOnlyTheRecordsTheFilterKeeps)
+{
+    using dbf::FieldType;
+    const auto source = dir / "old.dbf";
+    Table::create(source, {{"name", FieldType::Character, 30}});
+    {
+        auto s = Table::open(source);
+        for (const char* name : {"Keep one", "Skip", "Keep two"})
+            addRecord(*s, {{"name", name}});
+    }
+    auto t = fresh();
+    addRecord(*t, {{"name", "Already"}});
+    const auto kept = t->appendFrom(
+        source, [](const dbf::RecordView& old) { return old.text("name").starts_with("Keep"); });
+    EXPECT_EQ(kept, 2u);
+    ASSERT_EQ(t->recordCount(), 3u);
+    EXPECT_EQ(t->record(2).text("name"), "Keep one");
+    EXPECT_EQ(t->record(3).text("name"), "Keep two");
+}
+
+// Growing a table one record at a time keeps every record and key: the
+// buffers grow by half again rather than to the exact size.
+TEST_F(TableTest, ManySinglePostsKeepEveryRecordAndKey)
+{
+    auto t = fresh();
+    t->addTag({"byname", "upper(name)"});
+    for (int i = 0; i < 500; ++i)
+        addRecord(*t, {{"name", "N" + std::to_string(1000 - i)}});
+    ASSERT_EQ(t->recordCount(), 500u);
+    EXPECT_EQ(t->record(500).text("name"), "N501");
+    const auto ordered = t->recordsInOrder("byname");
+    ASSERT_EQ(ordered.size(), 500u);
+    EXPECT_EQ(ordered.front(), 1u) << "N1000 sorts first";
+    EXPECT_EQ(ordered.back(), 2u) << "N999 sorts last";
+}
+
 TEST_F(TableTest, CopyStructureWritesAnEmptyTableWithTheSameFields)
 {
     auto t = fresh();

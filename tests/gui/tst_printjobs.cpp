@@ -5,6 +5,9 @@
 #include "CliRun.h"
 #include "entry/MainForm.h"
 #include "entry/MainFormCommands.h"
+#include "labels/ArmbandLabForm.h"
+#include "labels/CheckInLabs2Form1.h"
+#include "labels/ReturnAddrForm1.h"
 #include "masters/JudgLabelsForm.h"
 #include "masters/JudgeForm.h"
 #include "masters/OwnerForm.h"
@@ -321,6 +324,10 @@ class PrintJobsTest : public QObject
             {"emails-sent", reportsItem<TextListingWindow>(MenuAction::EmailConfirmationsListing)},
             {"email-addresses", reportsItem<TextListingWindow>(MenuAction::OwnersEmailListing)},
             {"email-string", reportsItem<TextListingWindow>(MenuAction::EmailAddressesListing)},
+            {"armband-labels", labelsItem<TArmbandLabForm>(MenuAction::ArmbandLabels)},
+            {"address-labels", reportsItem<LabelSheetWindow>(MenuAction::EntryAddressLabels)},
+            {"return-labels", reportsItem<TReturnAddrForm1>(MenuAction::ReturnAddressLabels)},
+            {"checkin-labels", labelsItem<TCheckInLabs2Form1>(MenuAction::CheckInEnvelopes)},
         };
         return ends;
     }
@@ -344,6 +351,28 @@ class PrintJobsTest : public QObject
     {
         return {[item](PrintJobsTest& t, const QString& pdf) { t.fromMainMenu<Window>(item, pdf); },
                 options + QStringList{"--show", "1"}};
+    }
+
+    // A label window of the show that counts its labels on "Begin" first.
+    template <typename Window> static FrontEnds labelsItem(MenuAction item)
+    {
+        return {[item](PrintJobsTest& t, const QString& pdf) {
+                    SessionSettings session;
+                    TMainForm form(t.fixture->data().preferences(), session, t.fixture->messages);
+                    connectMenuCommands(form, t.fixture->data(), session);
+                    form.show();
+                    t.fixture->messages.answerText(t.fixture->data().root().showEntryFile(1));
+                    form.action(MenuAction::OpenShow)->trigger();
+                    whenModalOpens([&t, pdf](QWidget* modal) {
+                        auto* window = qobject_cast<Window*>(modal);
+                        QVERIFY2(window, qPrintable(modal->metaObject()->className()));
+                        window->begin();
+                        t.fixture->messages.answerText(pdf);
+                        window->saveAsPdf();
+                    });
+                    form.action(item)->trigger();
+                },
+                {"--show", "1"}};
     }
 
     static QStringList pages(const QString& pdf)
