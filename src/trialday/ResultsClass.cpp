@@ -109,6 +109,7 @@ Result<LoadedClass> load(Tdmod& data, Section section, int trial, const QString&
     const char* linkField = linkFieldOf(cls.key);
     const QString head = cls.keyHead();
     QString sortKey;
+    int added = 0;
     if (entries.fieldIndex(flag) >= 0) {
         for (std::uint32_t recno = 1; recno <= entries.recordCount(); ++recno) {
             const dbf::RecordView entry = entries.record(recno);
@@ -135,9 +136,11 @@ Result<LoadedClass> load(Tdmod& data, Section section, int trial, const QString&
             if (section == Section::Obedience)
                 results.setLogical("junior", !entry.text("junior_id").empty());
             results.queueRecord();
+            ++added;
         }
-        results.appendQueued();
     }
+    if (added > 0)
+        results.appendQueued();
 
     results.setFilter([cls](const dbf::RecordView& record) { return cls.holds(record); });
     results.setOrder(cls.armbandTag);

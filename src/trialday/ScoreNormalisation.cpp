@@ -118,7 +118,8 @@ std::optional<double> runTimeSeconds(const QString& typed)
     return QStringLiteral("%1.%2").arg(seconds).arg(parts[2]).toDouble();
 }
 
-std::optional<double> readNumber(const QString& typed)
+// The number as typed, less what readNumber drops.
+QString numberText(const QString& typed)
 {
     QString text = typed;
     text.remove(u'$');
@@ -126,6 +127,12 @@ std::optional<double> readNumber(const QString& typed)
     while (text.startsWith(u'+'))
         text.remove(0, 1);
     text.remove(u',');
+    return text;
+}
+
+std::optional<double> readNumber(const QString& typed)
+{
+    const QString text = numberText(typed);
     static const QRegularExpression shape(QStringLiteral("^-?(\\d+(\\.\\d*)?|\\.\\d+)$"));
     if (!shape.match(text).hasMatch())
         return std::nullopt;
@@ -157,7 +164,7 @@ QStringList obedience(ScoreFields& row, const ScoreFields& stored, const ClassRu
         return {aboveMaximumMessage(rules.maxScore)};
     }
     const bool ownNq = secretarysNq(row, stored, rules, readNumber(stored.score));
-    row.score = typed;
+    row.score = numberText(typed);
     row.srtScore = *value;
     row.place.clear();
     if (below(rules, *value)) {

@@ -47,6 +47,8 @@ std::optional<double> runTimeSeconds(const QString& typed);
 // A typed score read as a number: dollar signs, blanks, a leading plus and
 // thousands commas dropped, a leading minus kept. Nothing for anything else.
 std::optional<double> readNumber(const QString& typed);
+// The number text a score is stored as: "$195" is kept as "195".
+QString numberText(const QString& typed);
 
 // `row` is the record buffer being saved, `stored` the record as it stands in
 // the file (the same values for a new record). The rules of the obedience

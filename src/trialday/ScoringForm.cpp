@@ -508,16 +508,19 @@ void ScoringForm::followGrid(const QModelIndex& current)
 void ScoringForm::enterPressed()
 {
     const QModelIndex current = grid_->currentIndex();
-    if (!loaded_ || !current.isValid() || !saveRecord())
+    if (!loaded_ || !current.isValid())
+        return;
+    const int column = current.column();
+    if (!saveRecord())
         return;
     const int row = model_->currentRow();
-    if (current.column() >= kLastEnterColumn) {
+    if (column >= kLastEnterColumn) {
         if (row + 1 >= model_->rowCount())
             QApplication::beep();
         else
             moveToCell(row + 1, kFirstScoreColumn);
     } else {
-        moveToCell(row, current.column() + 1);
+        moveToCell(row, column + 1);
     }
 }
 

@@ -65,7 +65,7 @@ TEST(ObedienceScoreRules, EachTypedValueIsStoredAsTheRulesSay)
         {"n", blank, typed(blank, "n"), kNovice, "-NQ-", "NQ", "", 0, 0, {}},
         {"195.5", blank, typed(blank, "195.5"), kNovice, "195.5", "Q", "", 195.5, 0, {}},
         {"200 is the maximum", blank, typed(blank, "200"), kNovice, "200", "Q", "", 200, 0, {}},
-        {"$1+ dropped", blank, typed(blank, " +$19$5"), kNovice, "+$19$5", "Q", "", 195, 0, {}},
+        {"$1+ dropped", blank, typed(blank, " +$19$5"), kNovice, "195", "Q", "", 195, 0, {}},
         {"below the qualifying score",
          blank,
          typed(blank, "169.5"),
