@@ -51,7 +51,7 @@ TEST(ObedienceScoreRules, EachTypedValueIsStoredAsTheRulesSay)
     const ScoreFields placedQ{"195", "+", "Q", {}, {}, "1", 195, 1, 0};
     const ScoreFields programNq{"159", {}, "NQ", {}, {}, {}, 159, 0, 0};
     const ScoreFields ownNq{"195", {}, "NQ", {}, {}, {}, 0, 0, 0};
-    const auto typed = [](ScoreFields f, const QString& score, const QString& nq = "") {
+    const auto typed = [](ScoreFields f, const QString& score, const QString& nq = QString()) {
         f.score = score;
         if (!nq.isNull())
             f.nq = nq;
@@ -402,7 +402,9 @@ TEST_F(ScoringTest, AClassWithoutAMaximumScoreCannotBeLoaded)
 {
     data().OpenClasses();
     dbf::Table& classes = *data().ShowClasses();
-    ASSERT_TRUE(classes.seek("ORNA"));
+    const auto orna = classes.findRecord("DBKEY", "ORNA");
+    ASSERT_TRUE(orna);
+    classes.go(*orna);
     classes.edit();
     classes.setNumber("maxscore", 0);
     classes.post();

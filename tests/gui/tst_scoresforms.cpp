@@ -189,7 +189,7 @@ private slots:
         enter();
         type("5.5");
         enter();
-        QCOMPARE(column(form, 6), (QStringList{"94.5", "94.5"}));
+        QCOMPARE(column(form, 6), (QStringList{" 94.5", " 94.5"}));
         form.action("Calculate Placings")->trigger();
         QCOMPARE(column(form, 8), (QStringList{"2", "1"}));
         QCOMPARE(fixture->messages.texts, QStringList());
