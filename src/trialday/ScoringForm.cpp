@@ -190,6 +190,7 @@ void ScoringForm::build()
     classRow->addWidget(classList_);
     classRow->addWidget(loadButton_);
     classRow->addWidget(linkNote_, 1);
+    classRow->addStretch();
 
     grid_ = new QTableView;
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
