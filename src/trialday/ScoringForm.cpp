@@ -610,18 +610,24 @@ void ScoringForm::setOrder(const std::string& tag, const QString& status, QActio
 
 void ScoringForm::orderByArmband()
 {
+    if (!loaded_)
+        return;
     setOrder(armbandOrderOf(*loaded_), QStringLiteral("Current Index = Armband # Order"),
              armbandOrder_);
 }
 
 void ScoringForm::orderByPlacings()
 {
+    if (!loaded_)
+        return;
     setOrder(loaded_->placingsTag(), QStringLiteral("Current Index = Placings Order"),
              placingsOrder_);
 }
 
 void ScoringForm::orderByRegistration()
 {
+    if (!loaded_)
+        return;
     setOrder("REGKEY", QStringLiteral("Current Index = NUR # Order"), registrationOrder_);
 }
 

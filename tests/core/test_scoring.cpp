@@ -457,6 +457,27 @@ TEST_F(ScoringTest, BraceScoresAreTypedOnTheFirstPartnerOnly)
     EXPECT_EQ(s(field(cls, "102", "bracecode")), "A");
 }
 
+TEST(ScoringLayouts, LinkedClassesShowTheirCodeAndKeepPartnersTogether)
+{
+    using ClassCodes::Section;
+    const std::tuple<Section, const char*, const char*, const char*, std::string> cases[] = {
+        {Section::Obedience, "ORNA", "", "", "DBKEY"},
+        {Section::Obedience, "ONBR", "bracecode", "Brace", "BRACE"},
+        {Section::Obedience, "ONTM", "teamcode", "Team", "TEAM"},
+        {Section::Rally, "RRNA", "", "", "DBKEY"},
+        {Section::Rally, "RNPR", "pairscode", "PairsCode", "PAIRS"},
+        {Section::Rally, "RNTM", "rtmcode", "TeamCode", "RTEAM"},
+        {Section::Rally, "RNCTM", "rctmcode", "CTeamCode", "CTEAM"},
+    };
+    for (const auto& [section, key, field, title, tag] : cases) {
+        const LoadedClass cls = LoadedClass::of(section, 1, key);
+        EXPECT_EQ(s(cls.codeField), field) << key;
+        EXPECT_EQ(s(cls.codeTitle), title) << key;
+        EXPECT_EQ(cls.armbandTag, tag) << key;
+        EXPECT_EQ(s(cls.keyHead()), s("1" + QString(key).leftJustified(6))) << key;
+    }
+}
+
 TEST_F(ScoringTest, RallyPlacingsRankFasterRunsAndTimedRunsFirst)
 {
     const char* runs[][4] = {{"201", "5", "1.52.30", ""},
