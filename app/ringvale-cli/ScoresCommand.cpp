@@ -81,6 +81,10 @@ int scoresCommand(CliContext& context)
         std::cout << outcome.saved << " rows saved\n";
         return outcome.refused.isEmpty() && !context.messages.errorShown() ? 0 : 1;
     }
+    const auto showDates = data.showDatesRecord();
+    if (!showDates || trialNumber > int(showDates->number("num_trials")))
+        throw dbf::Error("show " + std::to_string(showNumber) + " has no trial " +
+                         std::to_string(trialNumber));
     const LoadedClass loaded =
         required(ResultsClassLoad::load(data, cls->section, trialNumber, cls->key.toString()));
     if (verb == "load") {
