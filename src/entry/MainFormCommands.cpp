@@ -34,8 +34,10 @@
 #include "storage/SessionSettings.h"
 #include "trialday/ObJudgeSchedForm1.h"
 #include "trialday/ObedGateForm.h"
+#include "trialday/ObedScoresForm1.h"
 #include "trialday/RallyBookForm1.h"
 #include "trialday/RallyGatePrtForm1.h"
+#include "trialday/RallyScoresForm1.h"
 #include "ui/HelpText.h"
 #include "ui/HelpViewerWindow.h"
 
@@ -296,6 +298,9 @@ constexpr MenuCommand kCommands[] = {
      [](MenuCommandContext& c) {
          openJudgeSchedWindow(c.data, ClassCodes::Section::Rally, &c.form);
      }},
+    {MenuAction::ObedienceScores,
+     [](MenuCommandContext& c) { openListing(c, openObedScoresWindow); }},
+    {MenuAction::RallyScores, [](MenuCommandContext& c) { openListing(c, openRallyScoresWindow); }},
     {MenuAction::RallyJudgesBook,
      [](MenuCommandContext& c) { openRallyBookWindow(c.data, &c.form); }},
     {MenuAction::CatalogBooklet,

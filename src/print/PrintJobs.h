@@ -78,5 +78,6 @@ std::vector<PrintJob> masterPrintJobs();
 std::vector<PrintJob> setupPrintJobs();
 std::vector<PrintJob> preparationPrintJobs();
 std::vector<PrintJob> trialDayPrintJobs();
+std::vector<PrintJob> scoringPrintJobs();
 std::vector<PrintJob> reportPrintJobs();
 std::vector<PrintJob> labelPrintJobs();

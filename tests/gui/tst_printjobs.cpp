@@ -24,6 +24,7 @@
 #include "trialday/ChoiceBoxWidget.h"
 #include "trialday/ObJudgeSchedForm1.h"
 #include "trialday/ObedGateForm.h"
+#include "trialday/ObedScoresForm1.h"
 #include "trialday/RallyBookForm1.h"
 #include "trialday/RallyClassPickerWidget.h"
 #include "trialday/RallyGatePrtForm1.h"
@@ -36,6 +37,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabBar>
@@ -270,6 +272,17 @@ class PrintJobsTest : public QObject
                   window.listing()->saveAsPdf();
               },
               {"--show", "1", "--section", "rally"}}},
+            {"class-results",
+             {[](PrintJobsTest& t, const QString& pdf) {
+                  TObedScoresForm1 window(t.fixture->data());
+                  window.show();
+                  window.classList()->setCurrentIndex(window.classList()->findText("Novice A"));
+                  window.loadEntries();
+                  QVERIFY(window.loadedClass());
+                  t.saveModalAsPdf<ReportPreviewWindow>(pdf);
+                  window.printButton()->click();
+              },
+              {"--show", "1", "--trial", "1", "--class", "ORNA"}}},
             {"catalog-booklet",
              {[](PrintJobsTest& t, const QString& pdf) {
                   TCatalogBookletForm1 window(t.fixture->data());
