@@ -49,6 +49,7 @@ const std::vector<Document> showDayDocuments = {
     {"armband-labels", "armband-labels", {}},
     {"checkin-labels", "checkin-labels", {}},
     {"address-labels", "address-labels", {}},
+    {"confirmation-slips", "slips", {}},
 };
 
 // Says nothing and answers every question cautiously.
