@@ -1,5 +1,7 @@
 #include "entry/MainFormCommands.h"
 
+#include "communication/ExhSlipsForm.h"
+#include "communication/ViewSlipsForm.h"
 #include "entry/EntryDeskWidget.h"
 #include "entry/EntryDog.h"
 #include "entry/EntryOrders.h"
@@ -269,6 +271,11 @@ constexpr MenuCommand kCommands[] = {
     {MenuAction::OrderRallyJumpDescending, selectOrder<MenuAction::OrderRallyJumpDescending>},
     {MenuAction::OrderBreedName, selectOrder<MenuAction::OrderBreedName>},
     {MenuAction::OrderInputOrder, selectOrder<MenuAction::OrderInputOrder>},
+    {MenuAction::ViewEntryConfirmation,
+     [](MenuCommandContext& c) {
+         if (entrySaved(c))
+             openViewSlipsWindow(c.data, &c.form);
+     }},
     {MenuAction::GridFormat,
      [](MenuCommandContext& c) {
          // A move in the grid would throw away an entry being typed: it is
@@ -334,6 +341,13 @@ constexpr MenuCommand kCommands[] = {
      }},
     {MenuAction::ExhibitorIndexPreview,
      [](MenuCommandContext& c) { openListing(c, openViewExhibitorsWindow); }},
+    {MenuAction::ExhibitorSlips,
+     [](MenuCommandContext& c) {
+         if (!entrySaved(c))
+             return;
+         openExhibitorSlipsWindow(c.data, &c.form);
+         c.form.entryDesk()->refresh();
+     }},
     {MenuAction::ClassCounts, previewReport<TfrmClassCounts>},
     {MenuAction::FeeCounts, previewReport<TfrmFeeCounts>},
     {MenuAction::EmailConfirmationsListing, showListing<TEmailSentListForm>},
