@@ -191,8 +191,11 @@ void TExhSlipsForm::finished(bool aborted)
     accept();
 }
 
-void TExhSlipsForm::print()
+void TExhSlipsForm::printRun(
+    const std::function<std::optional<PrintOutcome>(const LabelRun&)>& print)
 {
+    if (printing_)
+        return;
     LabelRun run = slips();
     // The window keeps taking clicks between slips, so that "Abort
     // Printing" can end the run after the slip in progress.
@@ -201,20 +204,34 @@ void TExhSlipsForm::print()
         QCoreApplication::processEvents();
         return abortAsked_ ? LabelRun::Decision::Stop : LabelRun::Decision::Print;
     });
-    printing_ = true;
-    close_->setText(ExhibitorSlips::kAbort);
-    struct Restore {
-        TExhSlipsForm* form;
-        ~Restore()
-        {
-            form->printing_ = false;
-            form->close_->setText("Close");
-        }
-    } restore{this};
-    const auto outcome = printOnChosenPrinter(run, data_.messages(), this);
+    std::optional<PrintOutcome> outcome;
+    {
+        printing_ = true;
+        close_->setText(ExhibitorSlips::kAbort);
+        struct Restore {
+            TExhSlipsForm* form;
+            ~Restore()
+            {
+                form->printing_ = false;
+                form->close_->setText("Close");
+            }
+        } restore{this};
+        outcome = print(run);
+    }
     if (!outcome || outcome->deviceFailed)
         return;
     finished(abortAsked_ || outcome->aborted);
+}
+
+void TExhSlipsForm::print()
+{
+    printRun(
+        [this](const LabelRun& run) { return printOnChosenPrinter(run, data_.messages(), this); });
+}
+
+void TExhSlipsForm::printOn(QPagedPaintDevice& device)
+{
+    printRun([&device](const LabelRun& run) { return std::optional(run.print(device)); });
 }
 
 void TExhSlipsForm::saveAsPdf()
@@ -225,6 +242,11 @@ void TExhSlipsForm::saveAsPdf()
 
 void TExhSlipsForm::done(int result)
 {
+    // Closing the window while the slips print ends the run first.
+    if (printing_) {
+        abortAsked_ = true;
+        return;
+    }
     dbf::Table& entries = *data_.TzDbf1();
     entries.setOrder(foundOrder_);
     if (foundRecord_ > 0)

@@ -4,10 +4,14 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <optional>
+
 #include <string>
 
 class QButtonGroup;
 class QLabel;
+class QPagedPaintDevice;
 class QPushButton;
 class QTableView;
 class TableModel;
@@ -37,6 +41,11 @@ public slots:
     void print();
     void saveAsPdf();
 
+public:
+    // The slips on a device already chosen (a printer, or a PDF writer in
+    // the tests), as "Print " prints them after the print dialog.
+    void printOn(QPagedPaintDevice& device);
+
 protected:
     void done(int result) override;
 
@@ -44,6 +53,9 @@ private:
     LabelRun slips() const;
     std::uint32_t chosenEntry() const;
     void finished(bool aborted);
+    // Runs `print` with "Close" turned into "Abort Printing", then ends the
+    // window as the run ended.
+    void printRun(const std::function<std::optional<PrintOutcome>(const LabelRun&)>& print);
 
     Tdmod& data_;
     std::string foundOrder_;

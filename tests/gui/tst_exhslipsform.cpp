@@ -8,9 +8,11 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 // "Print Exhibitor Slips": the choice of slips, the grid to pick the owner
 // or dog from, Find, and the slips saved as a PDF.
@@ -91,6 +93,34 @@ private slots:
         QVERIFY(!text.contains("Birch"));
         QVERIFY(!text.contains("Pre-Paid"));
         QCOMPARE(window.closeButton()->text(), QStringLiteral("Close"));
+    }
+
+    // "Close" reads "Abort Printing" while the slips print; pressing it ends
+    // the run at the next slip and says so.
+    void abortPrintingEndsTheRun()
+    {
+        for (const bool abort : {false, true}) {
+            TExhSlipsForm window(data());
+            window.show();
+            const QString pdf = QString::fromStdString(
+                (fixture->dir / (abort ? "aborted.pdf" : "all.pdf")).string());
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            QString caption;
+            QTimer::singleShot(0, &window, [&] {
+                caption = window.closeButton()->text();
+                if (abort)
+                    window.closeButton()->click();
+            });
+            window.printOn(printer);
+            QCOMPARE(caption, QStringLiteral("Abort Printing"));
+            QCOMPARE(window.closeButton()->text(), QStringLiteral("Close"));
+            QCOMPARE(fixture->messages.texts.last(),
+                     abort ? QStringLiteral("Printing aborted") : QStringLiteral("All Done!"));
+            QCOMPARE(pdfText(pdf).contains("Cedar"), !abort);
+            QVERIFY(!window.isVisible());
+        }
     }
 };
 

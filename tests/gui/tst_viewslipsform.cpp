@@ -1,5 +1,6 @@
 #include "DataRootFixture.h"
 
+#include "communication/ExhSlipsForm.h"
 #include "communication/ViewSlipsForm.h"
 #include "entry/EntryDeskWidget.h"
 #include "entry/MainForm.h"
@@ -9,8 +10,10 @@
 
 #include "dbf/Table.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -41,7 +44,8 @@ class ViewSlipsFormTest : public QObject
 
     // Acts on the modal window the item opens, then closes it; false when
     // none opened.
-    bool whileOpen(std::function<void(QWidget*)> act)
+    bool whileOpen(std::function<void(QWidget*)> act,
+                   MenuAction item = MenuAction::ViewEntryConfirmation)
     {
         bool acted = false;
         QTimer::singleShot(0, this, [&] {
@@ -51,7 +55,7 @@ class ViewSlipsFormTest : public QObject
                 modal->close();
             }
         });
-        form->action(MenuAction::ViewEntryConfirmation)->trigger();
+        form->action(item)->trigger();
         return acted;
     }
 
@@ -124,6 +128,25 @@ private slots:
             QCOMPARE(sent.count(), 1);
         });
         QVERIFY(opened);
+        QCOMPARE(entries().recno(), current);
+    }
+
+    // The slips window orders the entries its own way; the desk keeps its
+    // order and entry.
+    void theSlipsWindowOpensFromTheReportsMenu()
+    {
+        setClubInfo();
+        form->action(MenuAction::OrderDogName)->trigger();
+        form->entryDesk()->goLast();
+        const std::uint32_t current = entries().recno();
+        QVERIFY(whileOpen(
+            [](QWidget* modal) {
+                QVERIFY(qobject_cast<TExhSlipsForm*>(modal));
+                QCOMPARE(modal->windowTitle(), QStringLiteral("Print Exhibitor Slips"));
+                qobject_cast<TExhSlipsForm*>(modal)->whichGroup()->button(2)->click();
+            },
+            MenuAction::ExhibitorSlips));
+        QCOMPARE(QString::fromStdString(entries().order()), QStringLiteral("DOGNAME"));
         QCOMPARE(entries().recno(), current);
     }
 };
