@@ -109,8 +109,7 @@ Result<int> write(const QString& root, const QString& zipFile)
     files.sort();
     for (const QString& relative : files) {
         const QByteArray source = QFile::encodeName(rootDir.filePath(relative));
-        zip_source_t* data =
-            zip_source_file(archive.get(), source.constData(), 0, ZIP_LENGTH_TO_END);
+        zip_source_t* data = zip_source_file(archive.get(), source.constData(), 0, -1);
         if (!data || zip_file_add(archive.get(), relative.toUtf8().constData(), data,
                                   ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) < 0) {
             if (data)
@@ -123,7 +122,7 @@ Result<int> write(const QString& root, const QString& zipFile)
     if (zip_close(archive.get()) != 0)
         return Result<int>::failure(
             QStringLiteral("Cannot write %1: %2").arg(native(zipFile), zipMessage(archive.get())));
-    archive.release(); // closed
+    (void)archive.release(); // closed
     return int(files.size());
 }
 

@@ -88,19 +88,18 @@ TEST_F(DataArchiveTest, ABackupIsReadByOtherReadersAndRestoresIntoACheckedRoot)
 
 TEST_F(DataArchiveTest, ARootInUseIsNeitherBackedUpNorRestoredInto)
 {
+    const QString inUse = "The data folder " + root + " is in use by another Ringvale.";
+    {
+        Result<DataRootLock> held = DataRootLock::take(root);
+        ASSERT_TRUE(held.ok());
+        const CliRun backup = cli({"backup", zip});
+        EXPECT_EQ(backup.exitCode, 1);
+        EXPECT_TRUE(backup.err.contains(inUse)) << s(backup.err);
+        EXPECT_FALSE(QFileInfo::exists(zip));
+    }
+    ASSERT_EQ(cli({"backup", zip}).exitCode, 0);
     Result<DataRootLock> held = DataRootLock::take(root);
     ASSERT_TRUE(held.ok());
-    const QString inUse = "The data folder " + root + " is in use by another Ringvale.";
-    const CliRun backup = cli({"backup", zip});
-    EXPECT_EQ(backup.exitCode, 1);
-    EXPECT_TRUE(backup.err.contains(inUse)) << s(backup.err);
-    EXPECT_FALSE(QFileInfo::exists(zip));
-
-    DataRootLock released = std::move(held.value());
-    released = std::move(*DataRootLock::take(path("elsewhere")));
-    ASSERT_EQ(cli({"backup", zip}).exitCode, 0);
-    Result<DataRootLock> heldAgain = DataRootLock::take(root);
-    ASSERT_TRUE(heldAgain.ok());
     const CliRun restore = runCli({"restore", zip, "--into", root});
     EXPECT_EQ(restore.exitCode, 1);
     EXPECT_TRUE(restore.err.contains(inUse)) << s(restore.err);
