@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <random>
+#include <string>
 #include <windows.h>
 
 namespace dbf::platform
@@ -167,11 +168,30 @@ int flushData(int fd)
     return 0;
 }
 
+// Windows will not rename over a file that is open, and a table's old file
+// is open (by the table itself) while its rewritten file is put in place.
+// Open files may be renamed, though (every file here is opened sharing
+// deletion), so the old file steps aside first, the new one takes its name,
+// and the old one is deleted, which takes effect when its last handle closes.
 int renameReplacing(const std::filesystem::path& from, const std::filesystem::path& to)
 {
-    if (!::MoveFileExW(from.c_str(), to.c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    constexpr DWORD kFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    if (::MoveFileExW(from.c_str(), to.c_str(), kFlags))
+        return 0;
+    const DWORD error = ::GetLastError();
+    if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)
+        return failWith(error);
+    std::filesystem::path aside = to;
+    aside += L".old-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+             std::to_wstring(::GetTickCount64());
+    if (!::MoveFileExW(to.c_str(), aside.c_str(), MOVEFILE_WRITE_THROUGH))
         return failWith(::GetLastError());
+    if (!::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) {
+        const DWORD failed = ::GetLastError();
+        ::MoveFileExW(aside.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
+        return failWith(failed);
+    }
+    ::DeleteFileW(aside.c_str());
     return 0;
 }
 

@@ -97,16 +97,28 @@ Result<int> write(const QString& root, const QString& zipFile)
     if (!archive)
         return Result<int>::failure(QStringLiteral("Cannot write %1.").arg(native(zipFile)));
 
+    // Folders go in as entries of their own: an empty one (indexs/, a new
+    // show's folder) belongs to the root as much as the files do.
+    QStringList folders;
     QStringList files;
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoSymLinks,
+    QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        const QFileInfo entry = it.fileInfo();
         const QString relative = rootDir.relativeFilePath(path);
-        if (!leftOut(relative))
-            files << relative;
+        if (entry.isSymLink() || leftOut(relative) || leftOut(relative + u'/'))
+            continue;
+        (entry.isDir() ? folders : files) << relative;
     }
+    folders.sort();
     files.sort();
+    for (const QString& folder : folders) {
+        if (zip_dir_add(archive.get(), folder.toUtf8().constData(), ZIP_FL_ENC_UTF_8) < 0)
+            return Result<int>::failure(QStringLiteral("Cannot add %1 to %2: %3")
+                                            .arg(native(rootDir.filePath(folder)), native(zipFile),
+                                                 zipMessage(archive.get())));
+    }
     for (const QString& relative : files) {
         const QByteArray source = QFile::encodeName(rootDir.filePath(relative));
         zip_source_t* data = zip_source_file(archive.get(), source.constData(), 0, -1);
@@ -185,9 +197,8 @@ Result<int> restore(const QString& zipFile, const QString& into)
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* rawName = zip_get_name(archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
         const QString name = rawName ? QString::fromUtf8(rawName) : QString();
-        if (name.endsWith(u'/'))
-            continue; // a folder entry: folders are made for their files
-        if (!safeName(name) || leftOut(name)) {
+        const bool folder = name.endsWith(u'/');
+        if (!safeName(folder ? name.chopped(1) : name) || leftOut(name)) {
             discardWritten();
             return Result<int>::failure(
                 QStringLiteral(
@@ -195,6 +206,13 @@ Result<int> restore(const QString& zipFile, const QString& into)
                     .arg(native(zipFile), name));
         }
         const QString path = target.filePath(name);
+        if (folder) {
+            if (!QDir().mkpath(path)) {
+                discardWritten();
+                return Result<int>::failure(QStringLiteral("Cannot create %1.").arg(native(path)));
+            }
+            continue;
+        }
         if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
             discardWritten();
             return Result<int>::failure(

@@ -136,9 +136,15 @@ Result<QString> take(dbf::Table& table)
 
         const QString stamp =
             QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        // A second backup within the same second counts on from the newest
+        // of that second, never into a name the pruning has just freed.
         QString name = baseNameOf(tableFile) + u'-' + stamp;
-        for (int n = 2; QFileInfo::exists(QDir(backups).filePath(name)); ++n)
-            name = baseNameOf(tableFile) + u'-' + stamp + u'-' + QString::number(n);
+        const QStringList earlier = TableBackup::backupsOf(root, tableFile);
+        if (!earlier.isEmpty() && QFileInfo(earlier.constLast()).fileName().startsWith(name)) {
+            const QString newest = QFileInfo(earlier.constLast()).fileName();
+            const int count = newest.size() > name.size() ? newest.mid(name.size() + 1).toInt() : 1;
+            name += u'-' + QString::number(count + 1);
+        }
         const QString target = QDir(backups).filePath(name);
 
         // Copied under a name no listing counts, then renamed: a backup cut

@@ -55,43 +55,50 @@ INSTANTIATE_TEST_SUITE_P(Calculator, CalculatorKeys, ::testing::Values(
     KeyCase{"DivideByZero", "8/0=", "Cannot divide by zero"},
     KeyCase{"OperatorsIgnoredAfterFailure", "8/0=+1", "1"},
     KeyCase{"Clear", "8/0=C", "0"},
-    KeyCase{"Backspace", "123<", "12"},
-    KeyCase{"TooLarge", "999999999999999*999999999999999=*999999999999999=*999999999999999=*"
-                        "999999999999999=*999999999999999=*999999999999999=*999999999999999=*"
-                        "999999999999999=*999999999999999=*999999999999999=*999999999999999=*"
-                        "999999999999999=*999999999999999=*999999999999999=*999999999999999=*"
-                        "999999999999999=*999999999999999=*999999999999999=*999999999999999=*"
-                        "999999999999999=*999999999999999=", "Too large")),
+    KeyCase{"Backspace", "123<", "12"}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
-    // clang-format on
+// clang-format on
 
-    TEST(CalculatorResult, AFailureHasNothingToCopy)
-    {
-        Calculator calculator;
-        for (const QChar key : QStringLiteral("9/4="))
+TEST(CalculatorResult, AResultPastTheLargestNumberIsTooLarge)
+{
+    Calculator calculator;
+    for (const QChar key : QStringLiteral("999999999999999"))
+        calculator.press(key);
+    for (int i = 0; i < 20; ++i) { // 10^15 to the 21st is past the largest double
+        for (const QChar key : QStringLiteral("*999999999999999="))
             calculator.press(key);
-        EXPECT_EQ(calculator.result().toStdString(), "2.25");
-        for (const QChar key : QStringLiteral("/0="))
-            calculator.press(key);
-        EXPECT_TRUE(calculator.failed());
-        EXPECT_TRUE(calculator.result().isEmpty());
     }
+    EXPECT_EQ(calculator.display().toStdString(), "Too large");
+    EXPECT_TRUE(calculator.failed());
+}
 
-    TEST(TrialCalendar, TodayAndTheOpenShowsTrialDates)
-    {
-        DataRootFixture fixture;
-        const QDate today(2027, 3, 1);
-        auto marks = TrialCalendar::marks(fixture.data(), today);
-        ASSERT_EQ(marks.size(), 1) << "no show: today only";
-        EXPECT_EQ(marks.at(0).text.toStdString(), "Today");
+TEST(CalculatorResult, AFailureHasNothingToCopy)
+{
+    Calculator calculator;
+    for (const QChar key : QStringLiteral("9/4="))
+        calculator.press(key);
+    EXPECT_EQ(calculator.result().toStdString(), "2.25");
+    for (const QChar key : QStringLiteral("/0="))
+        calculator.press(key);
+    EXPECT_TRUE(calculator.failed());
+    EXPECT_TRUE(calculator.result().isEmpty());
+}
 
-        fixture.addShowDates(7, QDate(2027, 4, 10), 2);
-        fixture.data().CreateShowEntryTable(7, "04/10/2027");
-        marks = TrialCalendar::marks(fixture.data(), today);
-        ASSERT_EQ(marks.size(), 3);
-        EXPECT_EQ(marks.at(1).date, QDate(2027, 4, 10));
-        EXPECT_EQ(marks.at(1).text.toStdString(), "Show 7, Trial 1");
-        EXPECT_TRUE(marks.at(1).trial);
-        EXPECT_EQ(TrialCalendar::textFor(marks, marks.at(2).date).toStdString(), "Show 7, Trial 2");
-        EXPECT_TRUE(TrialCalendar::textFor(marks, QDate(2027, 4, 12)).isEmpty());
-    }
+TEST(TrialCalendar, TodayAndTheOpenShowsTrialDates)
+{
+    DataRootFixture fixture;
+    const QDate today(2027, 3, 1);
+    auto marks = TrialCalendar::marks(fixture.data(), today);
+    ASSERT_EQ(marks.size(), 1) << "no show: today only";
+    EXPECT_EQ(marks.at(0).text.toStdString(), "Today");
+
+    fixture.addShowDates(7, QDate(2027, 4, 10), 2);
+    fixture.data().CreateShowEntryTable(7, "04/10/2027");
+    marks = TrialCalendar::marks(fixture.data(), today);
+    ASSERT_EQ(marks.size(), 3);
+    EXPECT_EQ(marks.at(1).date, QDate(2027, 4, 10));
+    EXPECT_EQ(marks.at(1).text.toStdString(), "Show 7, Trial 1");
+    EXPECT_TRUE(marks.at(1).trial);
+    EXPECT_EQ(TrialCalendar::textFor(marks, marks.at(2).date).toStdString(), "Show 7, Trial 2");
+    EXPECT_TRUE(TrialCalendar::textFor(marks, QDate(2027, 4, 12)).isEmpty());
+}

@@ -61,8 +61,9 @@ TEST_F(DataArchiveTest, ABackupIsReadByOtherReadersAndRestoresIntoACheckedRoot)
         SCOPED_TRACE(s(lister.join(' ')));
         const CliRun listed = runProgram(lister.front(), lister.mid(1));
         ASSERT_EQ(listed.exitCode, 0) << s(listed.err);
-        for (const char* name : {"gendefs.ini", "userdata/dogmaster2.dbf", "userdata/owners2.dbf",
-                                 "pgmdata/shwdates25.dbf", "shows/Show-00001-"})
+        for (const char* name :
+             {"gendefs.ini", "userdata/dogmaster2.dbf", "userdata/shwdates25.dbf",
+              "pgmdata/nurclass26.dbf", "help/nurhowto.rtf", "shows/Show-00001-"})
             EXPECT_TRUE(listed.out.contains(name)) << name;
         for (const char* name : {"ringvale.lock", ".tmp-", "backups/"})
             EXPECT_FALSE(listed.out.contains(name)) << name;

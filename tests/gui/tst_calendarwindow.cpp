@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QPushButton>
 #include <QTextCharFormat>
 #include <QTimer>
 #include <QtTest>
