@@ -22,6 +22,7 @@ CalendarWindow::CalendarWindow(QList<CalendarMark> marks, QWidget* parent)
     setWindowTitle(QStringLiteral("Calendar"));
     calendar_ = new QCalendarWidget;
     calendar_->setGridVisible(true);
+    calendar_->setMinimumSize(380, 260);
     calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // Trials are marked over today when both fall on one day.
     for (const bool trial : {false, true}) {

@@ -1,7 +1,9 @@
 #include "CliRun.h"
+#include "DataRootFixture.h"
 #include "TempDir.h"
 
 #include "storage/DataArchive.h"
+#include "storage/DataBackupTasks.h"
 #include "storage/DataRoot.h"
 #include "storage/DataRootLock.h"
 
@@ -62,7 +64,7 @@ TEST_F(DataArchiveTest, ABackupIsReadByOtherReadersAndRestoresIntoACheckedRoot)
         const CliRun listed = runProgram(lister.front(), lister.mid(1));
         ASSERT_EQ(listed.exitCode, 0) << s(listed.err);
         for (const char* name :
-             {"gendefs.ini", "userdata/dogmaster2.dbf", "userdata/shwdates25.dbf",
+             {"helpText.ini", "userdata/dogmaster2.dbf", "userdata/shwdates25.dbf",
               "pgmdata/nurclass26.dbf", "help/nurhowto.rtf", "shows/Show-00001-"})
             EXPECT_TRUE(listed.out.contains(name)) << name;
         for (const char* name : {"ringvale.lock", ".tmp-", "backups/"})
@@ -115,7 +117,7 @@ TEST_F(DataArchiveTest, AnUnsafeOrDamagedArchiveRestoresNothing)
         runProgram("/usr/bin/python3", {"-c",
                                         "import sys, zipfile\n"
                                         "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
-                                        "    z.writestr('gendefs.ini', 'x')\n"
+                                        "    z.writestr('helpText.ini', 'x')\n"
                                         "    z.writestr('../outside.txt', 'x')\n",
                                         evil});
     ASSERT_EQ(made.exitCode, 0) << s(made.err);
@@ -124,7 +126,7 @@ TEST_F(DataArchiveTest, AnUnsafeOrDamagedArchiveRestoresNothing)
     ASSERT_FALSE(refused.ok());
     EXPECT_TRUE(refused.message().contains("../outside.txt")) << s(refused.message());
     EXPECT_FALSE(QFileInfo::exists(path("outside.txt")));
-    EXPECT_FALSE(QFileInfo::exists(target + "/gendefs.ini"));
+    EXPECT_FALSE(QFileInfo::exists(target + "/helpText.ini"));
 
     ASSERT_EQ(cli({"backup", zip}).exitCode, 0);
     QFile file(zip);
@@ -142,4 +144,57 @@ TEST_F(DataArchiveTest, AnUnsafeOrDamagedArchiveRestoresNothing)
     while (it.hasNext())
         files << QDir(target).relativeFilePath(it.next());
     EXPECT_EQ(files, QStringList{"ringvale.lock"}) << s(files.join(' '));
+}
+
+// File, Back Up Data... and Restore Data... of the running program.
+TEST(DataBackupTasks, BackUpThenRestoreOnlyIntoAnotherFolderAfterAsking)
+{
+    DataRootFixture fixture;
+    Tdmod& data = fixture.data();
+    // A backup inside the root it copies is refused.
+    fixture.messages.answerText(fixture.root() + "/data.zip");
+    DataBackupTasks::backUp(data);
+    EXPECT_TRUE(fixture.messages.texts.constLast().startsWith(
+        "The backup file cannot lie inside the data folder"));
+    EXPECT_FALSE(QFileInfo::exists(fixture.root() + "/data.zip"));
+
+    TempDir elsewhere;
+    const QString zip = QString::fromStdString((elsewhere / "data.zip").string());
+    fixture.messages.answerText(zip);
+    DataBackupTasks::backUp(data);
+    ASSERT_TRUE(QFileInfo::exists(zip));
+    EXPECT_TRUE(fixture.messages.texts.constLast().contains(" files written to " + zip))
+        << s(fixture.messages.texts.constLast());
+
+    // Into the folder the program has open: refused, nothing asked.
+    fixture.messages.texts.clear();
+    fixture.messages.answerText(zip);
+    fixture.messages.answerText(fixture.root());
+    DataBackupTasks::restore(data);
+    // The file choice, the folder prompt, then the refusal.
+    ASSERT_EQ(fixture.messages.texts.size(), 3);
+    EXPECT_TRUE(fixture.messages.texts.at(2).startsWith("Ringvale is using the data folder"));
+
+    // Into another folder holding an older copy: the question names what
+    // goes; Cancel restores nothing, Restore does.
+    const QString other = QString::fromStdString((elsewhere / "other").string());
+    ASSERT_TRUE(DataArchive::restore(zip, other).ok());
+    QFile helpText(other + "/help/NurNewSec.txt");
+    ASSERT_TRUE(helpText.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    helpText.write("changed");
+    helpText.close();
+    for (const QChar answer : {u'C', u'R'}) {
+        fixture.messages.texts.clear();
+        fixture.messages.answerText(zip);
+        fixture.messages.answerText(other);
+        fixture.messages.answer(answer);
+        DataBackupTasks::restore(data);
+        const QString question = fixture.messages.texts.at(2);
+        EXPECT_TRUE(question.contains(";help/NurNewSec.txt;")) << s(question);
+        ASSERT_TRUE(helpText.open(QIODevice::ReadOnly));
+        EXPECT_EQ(helpText.readAll() == "changed", answer == u'C');
+        helpText.close();
+    }
+    EXPECT_TRUE(fixture.messages.texts.constLast().contains(" files restored into " + other))
+        << s(fixture.messages.texts.constLast());
 }
