@@ -64,7 +64,7 @@ TEST_F(DataArchiveTest, ABackupIsReadByOtherReadersAndRestoresIntoACheckedRoot)
         const CliRun listed = runProgram(lister.front(), lister.mid(1));
         ASSERT_EQ(listed.exitCode, 0) << s(listed.err);
         for (const char* name :
-             {"helpText.ini", "userdata/dogmaster2.dbf", "userdata/shwdates25.dbf",
+             {"gendefs.ini", "userdata/dogmaster2.dbf", "userdata/shwdates25.dbf",
               "pgmdata/nurclass26.dbf", "help/nurhowto.rtf", "shows/Show-00001-"})
             EXPECT_TRUE(listed.out.contains(name)) << name;
         for (const char* name : {"ringvale.lock", ".tmp-", "backups/"})
@@ -117,7 +117,7 @@ TEST_F(DataArchiveTest, AnUnsafeOrDamagedArchiveRestoresNothing)
         runProgram("/usr/bin/python3", {"-c",
                                         "import sys, zipfile\n"
                                         "with zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
-                                        "    z.writestr('helpText.ini', 'x')\n"
+                                        "    z.writestr('gendefs.ini', 'x')\n"
                                         "    z.writestr('../outside.txt', 'x')\n",
                                         evil});
     ASSERT_EQ(made.exitCode, 0) << s(made.err);
@@ -126,7 +126,7 @@ TEST_F(DataArchiveTest, AnUnsafeOrDamagedArchiveRestoresNothing)
     ASSERT_FALSE(refused.ok());
     EXPECT_TRUE(refused.message().contains("../outside.txt")) << s(refused.message());
     EXPECT_FALSE(QFileInfo::exists(path("outside.txt")));
-    EXPECT_FALSE(QFileInfo::exists(target + "/helpText.ini"));
+    EXPECT_FALSE(QFileInfo::exists(target + "/gendefs.ini"));
 
     ASSERT_EQ(cli({"backup", zip}).exitCode, 0);
     QFile file(zip);
