@@ -4,10 +4,10 @@
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libzip-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-liberation2 fontconfig
-    python3 python3-dbfread python3-dbf poppler-utils unrtf strace
+    python3 python3-dbfread python3-dbf poppler-utils unrtf strace unzip
 )
 missing=()
 for p in "${packages[@]}"; do

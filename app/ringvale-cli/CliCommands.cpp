@@ -1,6 +1,7 @@
 #include "CliCommands.h"
 
 #include "ArmbandCommands.h"
+#include "BackupCommands.h"
 #include "CatalogCommand.h"
 #include "CountsCommand.h"
 #include "DemoCommand.h"
@@ -86,6 +87,16 @@ const std::vector<CliCommand>& cliCommands()
          "write every scored result of show N as CSV: trial, class, armband, registration, dog, "
          "owner, score, time, qualifying and place",
          resultsCommand},
+        {"backup", "backup FILE.zip",
+         "write the whole data root (tables, gendefs.ini, help and show folders; no lock or "
+         "temporary files, no table backups) to one ZIP file, under the root's lock; prints \"N "
+         "files written to FILE\"",
+         backupCommand},
+        {"restore", "restore FILE.zip --into DIR",
+         "write the files of a backup into the data folder DIR (made when missing, refused while "
+         "a Ringvale uses it); prints \"replaces NAME\" for each file it writes over, then \"N "
+         "files restored into DIR\"",
+         restoreCommand},
         {"help", "help [COMMAND]", "show every command, or one command's usage", helpCommand},
     };
     return commands;

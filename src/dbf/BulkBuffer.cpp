@@ -1,6 +1,7 @@
 #include "BulkBuffer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -8,6 +9,9 @@
 
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
+#endif
+#ifdef _WIN32
+#include <malloc.h>
 #endif
 
 namespace dbf
@@ -27,16 +31,41 @@ void adviseHugePages([[maybe_unused]] char* block, [[maybe_unused]] std::size_t 
 #endif
 }
 
+// Aligned blocks: Windows' C library has no aligned_alloc, and its aligned
+// blocks go back through their own free, so every block there is taken and
+// given back that way.
+void* alignedBlock(std::size_t alignment, std::size_t size)
+{
+#ifdef _WIN32
+    return ::_aligned_malloc(size, alignment);
+#else
+    return std::aligned_alloc(alignment, size);
+#endif
+}
+
+void release(char* block)
+{
+#ifdef _WIN32
+    ::_aligned_free(block);
+#else
+    std::free(block);
+#endif
+}
+
 // Small blocks come from the ordinary heap; from one huge page on, whole
 // aligned huge pages.
 char* allocate(std::size_t& capacity)
 {
     void* block = nullptr;
     if (capacity < kHugePage) {
+#ifdef _WIN32
+        block = alignedBlock(alignof(std::max_align_t), capacity);
+#else
         block = std::malloc(capacity);
+#endif
     } else {
         capacity = (capacity + kHugePage - 1) / kHugePage * kHugePage;
-        block = std::aligned_alloc(kHugePage, capacity);
+        block = alignedBlock(kHugePage, capacity);
         if (block)
             adviseHugePages(static_cast<char*>(block), capacity);
     }
@@ -49,7 +78,7 @@ char* allocate(std::size_t& capacity)
 
 BulkBuffer::~BulkBuffer()
 {
-    std::free(data_);
+    release(data_);
 }
 
 BulkBuffer::BulkBuffer(BulkBuffer&& other) noexcept
@@ -61,7 +90,7 @@ BulkBuffer::BulkBuffer(BulkBuffer&& other) noexcept
 BulkBuffer& BulkBuffer::operator=(BulkBuffer&& other) noexcept
 {
     if (this != &other) {
-        std::free(data_);
+        release(data_);
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
         capacity_ = std::exchange(other.capacity_, 0);
@@ -80,7 +109,7 @@ void BulkBuffer::reserve(std::size_t capacity)
     char* block = allocate(capacity);
     if (size_ > 0)
         std::memcpy(block, data_, size_);
-    std::free(data_);
+    release(data_);
     data_ = block;
     capacity_ = capacity;
 }
@@ -113,7 +142,7 @@ void prefetch([[maybe_unused]] const char* bytes, [[maybe_unused]] std::size_t l
 
 void BulkBuffer::clear()
 {
-    std::free(data_);
+    release(data_);
     data_ = nullptr;
     size_ = capacity_ = 0;
 }

@@ -2,6 +2,7 @@
 
 #include "Codepage437.h"
 #include "Error.h"
+#include "FilePlatform.h"
 
 #include <algorithm>
 #include <chrono>
@@ -40,8 +41,7 @@ void writeLe16(char* p, std::uint16_t v)
 void writeToday(char* p)
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = platform::localTime(now);
     p[0] = static_cast<char>(local.tm_year); // years since 1900, as dBASE stores it
     p[1] = static_cast<char>(local.tm_mon + 1);
     p[2] = static_cast<char>(local.tm_mday);

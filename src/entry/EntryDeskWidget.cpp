@@ -9,6 +9,7 @@
 #include "storage/DataModule.h"
 #include "storage/Messages.h"
 #include "storage/SessionSettings.h"
+#include "storage/TableBackup.h"
 #include "storage/TextRules.h"
 #include "ui/AutoCaps.h"
 #include "ui/DataEntryKeys.h"
@@ -444,11 +445,21 @@ void EntryDeskWidget::pack()
         question.cautiousAnswer = u'C';
         dbf::Table& entries = *data_.TzDbf1();
         if (messages_.ask(question) == u'P') {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            struct Restore {
-                ~Restore() { QApplication::restoreOverrideCursor(); }
-            } restore;
-            entries.pack();
+            const Result<QString> backup = [&] {
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                struct Restore {
+                    ~Restore() { QApplication::restoreOverrideCursor(); }
+                } restore;
+                Result<QString> taken = TableBackup::take(entries);
+                if (taken)
+                    entries.pack();
+                return taken;
+            }();
+            if (backup)
+                messages_.inform(QStringLiteral("The deleted entries are removed.;") +
+                                 TableBackup::savedText(*backup));
+            else
+                messages_.error(TableBackup::refusedText(backup.message()));
         }
         entries.first();
         afterMove();

@@ -31,6 +31,7 @@
 #include "setup/ClassForm.h"
 #include "setup/ConfirmSortKeysForm.h"
 #include "setup/ShowDatesForm2.h"
+#include "storage/DataBackupTasks.h"
 #include "storage/DataModule.h"
 #include "storage/RecordValues.h"
 #include "storage/SessionSettings.h"
@@ -40,6 +41,8 @@
 #include "trialday/RallyBookForm1.h"
 #include "trialday/RallyGatePrtForm1.h"
 #include "trialday/RallyScoresForm1.h"
+#include "ui/CalculatorWindow.h"
+#include "ui/CalendarWindow.h"
 #include "ui/HelpText.h"
 #include "ui/HelpViewerWindow.h"
 
@@ -231,6 +234,15 @@ constexpr MenuCommand kCommands[] = {
     {MenuAction::ImportMasterData,
      [](MenuCommandContext& c) { openImportOldWindow(c.data, &c.form); }},
     {MenuAction::ImportEntriesCsv, importEntries},
+    {MenuAction::BackUpData,
+     [](MenuCommandContext& c) {
+         // The entry being typed goes into the copy.
+         if (!c.data.showOpen() || entrySaved(c))
+             DataBackupTasks::backUp(c.data);
+     }},
+    {MenuAction::RestoreData, [](MenuCommandContext& c) { DataBackupTasks::restore(c.data); }},
+    {MenuAction::Calendar, [](MenuCommandContext& c) { openCalendarWindow(c.data, &c.form); }},
+    {MenuAction::Calculator, [](MenuCommandContext& c) { openCalculatorWindow(&c.form); }},
     {MenuAction::ArmbandLabels,
      [](MenuCommandContext& c) { openArmbandLabelsWindow(c.data, &c.form); }},
     {MenuAction::EntryAddressLabels,

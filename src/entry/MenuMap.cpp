@@ -35,6 +35,8 @@ const auto kMap = std::to_array<MenuEntry>({
     item(File, u"Close Show", A::CloseShow),
     item(File, u"Import Master Data from Version 2.5", A::ImportMasterData),
     item(File, u"Import Entries from CSV...", A::ImportEntriesCsv, F::NeedsShow | F::Detached),
+    item(File, u"Back Up Data...", A::BackUpData),
+    item(File, u"Restore Data...", A::RestoreData),
     item(File, u"E&xit", A::Exit),
 
     menu(Bar, u"&Databases", Databases),

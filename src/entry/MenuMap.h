@@ -45,6 +45,8 @@ enum class MenuAction {
     CloseShow,
     ImportMasterData,
     ImportEntriesCsv,
+    BackUpData,
+    RestoreData,
     Exit,
     MailingList,
     ShowDates,

@@ -1,6 +1,7 @@
 #include "masters/OwnerTasks.h"
 
 #include "storage/DataModule.h"
+#include "storage/TableBackup.h"
 
 namespace OwnerTasks
 {
@@ -13,13 +14,29 @@ void removeAllOwners(Tdmod& data)
     dogMaster.buttons = QStringLiteral("No Yes");
     dogMaster.kind = MessageKind::Question;
     dogMaster.cautiousAnswer = u'N';
-    if (data.messages().ask(dogMaster) == u'Y') {
+    const bool dogsToo = data.messages().ask(dogMaster) == u'Y';
+
+    // Both backups come before either table is emptied, so a failed one
+    // leaves both tables as they were.
+    QStringList saved;
+    if (dogsToo)
         data.OpenDogs();
-        data.Dogs()->zap();
-    }
     data.OpenOwners();
+    for (dbf::Table* table : {dogsToo ? data.Dogs() : nullptr, data.Owners()}) {
+        if (!table)
+            continue;
+        const Result<QString> backup = TableBackup::take(*table);
+        if (!backup) {
+            data.messages().error(TableBackup::refusedText(backup.message()));
+            return;
+        }
+        saved << TableBackup::savedText(*backup);
+    }
+    if (dogsToo)
+        data.Dogs()->zap();
     data.Owners()->zap();
     data.Owners()->first();
+    data.messages().inform(QStringLiteral("All records are removed.;") + saved.join(u';'));
 }
 
 } // namespace OwnerTasks

@@ -12,7 +12,8 @@ namespace OwnerTasks
 inline const QString kRemoveAllQuestion =
     QStringLiteral("Are you sure you want to permanently remove all Owners?");
 // Once the secretary has said Yes to kRemoveAllQuestion: asks whether the dog
-// master goes too (emptying it at once on Yes), then empties the owners table.
+// master goes too, backs up the tables that go (TableBackup), then empties
+// them and says where the backups are. A failed backup empties nothing.
 void removeAllOwners(Tdmod& data);
 
 } // namespace OwnerTasks

@@ -2,6 +2,8 @@
 
 #include "Result.h"
 
+#include "dbf/File.h"
+
 #include <QString>
 
 // The one writer of a data root. Whatever writes to a root (the application
@@ -19,15 +21,14 @@ public:
     // the folder or the lock file cannot be made.
     static Result<DataRootLock> take(const QString& root);
 
-    DataRootLock(DataRootLock&& other) noexcept;
-    DataRootLock& operator=(DataRootLock&& other) noexcept;
+    DataRootLock(DataRootLock&& other) noexcept = default;
+    DataRootLock& operator=(DataRootLock&& other) noexcept = default;
     DataRootLock(const DataRootLock&) = delete;
     DataRootLock& operator=(const DataRootLock&) = delete;
-    ~DataRootLock();
+    ~DataRootLock() = default; // closing the file lets go of the lock
 
 private:
-    explicit DataRootLock(int fd) : fd_(fd) {}
-    void release();
+    explicit DataRootLock(dbf::File file) : file_(std::move(file)) {}
 
-    int fd_ = -1;
+    dbf::File file_;
 };

@@ -4,6 +4,7 @@
 
 #include "dbf/Error.h"
 #include "dbf/File.h"
+#include "dbf/FilePlatform.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,9 +12,6 @@
 #include <QSaveFile>
 
 #include <filesystem>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace
 {
@@ -39,10 +37,10 @@ QString journalOf(const DataRoot& root)
 // The copy must be on the disk before the journal says it counts.
 void syncFile(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    const int fd = dbf::platform::openFile(std::filesystem::path(path.toStdU16String()), true);
+    const bool synced = fd >= 0 && dbf::platform::flushData(fd) == 0;
     if (fd >= 0)
-        ::close(fd);
+        dbf::platform::closeFile(fd);
     if (!synced)
         fail(QStringLiteral("Cannot write %1 to disk").arg(QDir::toNativeSeparators(path)));
 }
@@ -118,8 +116,7 @@ TableFileSnapshot TableFileSnapshot::take(const DataRoot& root, const QStringLis
         QByteArray lines;
         for (const QString& table : tableFiles)
             lines += root.relative(table).toUtf8() + '\n';
-        if (!file.open(QIODevice::WriteOnly) || file.write(lines) != lines.size() ||
-            !file.commit())
+        if (!file.open(QIODevice::WriteOnly) || file.write(lines) != lines.size() || !file.commit())
             fail(QStringLiteral("Cannot write %1 (%2)")
                      .arg(QDir::toNativeSeparators(journal), file.errorString()));
         dbf::File::syncFolderOf(journal.toStdString());

@@ -1,6 +1,7 @@
 #include "MasterTableBrowser.h"
 
 #include "storage/Messages.h"
+#include "storage/TableBackup.h"
 #include "storage/TextRules.h"
 
 const QString MasterTableBrowser::kPackQuestion =
@@ -226,10 +227,19 @@ bool MasterTableBrowser::confirmPack() const
     return messages_.ask(request) == u'P';
 }
 
-void MasterTableBrowser::pack()
+bool MasterTableBrowser::pack()
 {
+    const Result<QString> backup = TableBackup::take(table_);
+    if (!backup) {
+        messages_.error(TableBackup::refusedText(backup.message()));
+        table_.first();
+        return false;
+    }
     table_.pack();
     table_.first();
+    messages_.inform(QStringLiteral("The deleted records are removed.;") +
+                     TableBackup::savedText(*backup));
+    return true;
 }
 
 bool MasterTableBrowser::confirmRemoveAll(const QString& question) const
@@ -242,8 +252,15 @@ bool MasterTableBrowser::confirmRemoveAll(const QString& question) const
     return messages_.ask(request) == u'Y';
 }
 
-void MasterTableBrowser::removeAll()
+bool MasterTableBrowser::removeAll()
 {
+    const Result<QString> backup = TableBackup::take(table_);
+    if (!backup) {
+        messages_.error(TableBackup::refusedText(backup.message()));
+        return false;
+    }
     table_.zap();
     table_.first();
+    messages_.inform(QStringLiteral("All records are removed.;") + TableBackup::savedText(*backup));
+    return true;
 }

@@ -147,12 +147,14 @@ public:
     // --- Whole-table tasks --------------------------------------------------
     // The pack question; true when the secretary chose "Pack".
     bool confirmPack() const;
-    // Removes the marked records and goes to the first record.
-    void pack();
+    // Backs the table up (TableBackup), then removes the marked records and
+    // goes to the first record, and says where the backup is. When the
+    // backup fails nothing is removed, the message says why, and it is false.
+    bool pack();
     // Asks `question` with "No Yes"; true for Yes.
     bool confirmRemoveAll(const QString& question) const;
-    // Removes every record, marked or not.
-    void removeAll();
+    // Backs the table up, then removes every record, marked or not; as pack().
+    bool removeAll();
 
 private:
     dbf::Table& table_;

@@ -509,10 +509,13 @@ TEST_F(OwnerRulesTest, RemoveAllAsksWhetherTheDogMasterGoesToo)
         OwnerTasks::removeAllOwners(data());
         EXPECT_EQ(owners().recordCount(), 0u);
         EXPECT_EQ(dogs.recordCount(), dogAnswer == u'Y' ? 0u : 1u);
-        EXPECT_EQ(fixture.messages.texts.constLast(),
+        // The question, then where the backups of the emptied tables are.
+        const auto& question = fixture.messages.requests.at(fixture.messages.requests.size() - 2);
+        EXPECT_EQ(question.text,
                   "The Dog Master should also have all records removed.;Would you like to do "
                   "this now?");
-        EXPECT_EQ(fixture.messages.requests.constLast().buttons, "No Yes");
+        EXPECT_EQ(question.buttons, "No Yes");
+        EXPECT_TRUE(fixture.messages.texts.constLast().startsWith("All records are removed.;"));
         dogs.zap();
     }
 }

@@ -10,8 +10,10 @@
 #include <cstring>
 #include <numeric>
 #include <random>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace dbf;
 
@@ -439,6 +441,7 @@ TEST_F(TableTest, ASecondOpenIsRefusedInThisProcessAndAnother)
     auto t = fresh();
     EXPECT_THROW(Table::open(file), InUseError);
     EXPECT_THROW(Table::open(file, Table::Access::ReadOnly), InUseError);
+#ifndef _WIN32 // another process: fork
     const pid_t child = fork();
     if (child == 0) {
         try {
@@ -453,6 +456,7 @@ TEST_F(TableTest, ASecondOpenIsRefusedInThisProcessAndAnother)
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_EQ(WEXITSTATUS(status), 3);
+#endif
     t.reset();
     EXPECT_NO_THROW(Table::open(file));
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Result.h"
+
+#include <QString>
+#include <QStringList>
+
+class Tdmod;
+
+// The whole data root in one ZIP file, for "File, Back Up Data..." and
+// `ringvale-cli backup`, and back again. The archive holds the root's files
+// by their paths relative to it: the tables, gendefs.ini, help/ and the
+// per-show folders. Left out are what belongs to a running program or is
+// half-written (ringvale.lock, temporary files, the undo copies of a run)
+// and backups/, the table backups, which would only multiply the size.
+namespace DataArchive
+{
+
+// Writes the archive of `root` to `zipFile`, replacing it only once it is
+// complete. The caller holds the root's lock and has flushed its tables, so
+// the copy is of one moment. Returns the number of files written.
+Result<int> write(const QString& root, const QString& zipFile);
+// As write(), from the running program: flushes every open table first.
+Result<int> write(Tdmod& data, const QString& zipFile);
+
+// The files an archive holds, as stored (relative, "/").
+Result<QStringList> contents(const QString& zipFile);
+// Which files of `into` a restore of the archive would write over.
+Result<QStringList> replacedBy(const QString& zipFile, const QString& into);
+// Writes every file of the archive into `into` (made when missing). Each
+// file is written beside its place under a temporary name and the names
+// are swapped only once all of them are complete, so a damaged archive
+// leaves the folder as it was. The caller holds the folder's lock. Returns
+// the number of files restored.
+Result<int> restore(const QString& zipFile, const QString& into);
+
+} // namespace DataArchive
