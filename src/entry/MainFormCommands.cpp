@@ -1,5 +1,6 @@
 #include "entry/MainFormCommands.h"
 
+#include "communication/ViewSlipsForm.h"
 #include "entry/EntryDeskWidget.h"
 #include "entry/EntryDog.h"
 #include "entry/EntryOrders.h"
@@ -267,6 +268,11 @@ constexpr MenuCommand kCommands[] = {
     {MenuAction::OrderRallyJumpDescending, selectOrder<MenuAction::OrderRallyJumpDescending>},
     {MenuAction::OrderBreedName, selectOrder<MenuAction::OrderBreedName>},
     {MenuAction::OrderInputOrder, selectOrder<MenuAction::OrderInputOrder>},
+    {MenuAction::ViewEntryConfirmation,
+     [](MenuCommandContext& c) {
+         if (entrySaved(c))
+             openViewSlipsWindow(c.data, &c.form);
+     }},
     {MenuAction::GridFormat,
      [](MenuCommandContext& c) {
          // A move in the grid would throw away an entry being typed: it is
