@@ -1,5 +1,6 @@
 #include "entry/MainFormCommands.h"
 
+#include "communication/ExhSlipsForm.h"
 #include "communication/ViewSlipsForm.h"
 #include "entry/EntryDeskWidget.h"
 #include "entry/EntryDog.h"
@@ -335,6 +336,13 @@ constexpr MenuCommand kCommands[] = {
      }},
     {MenuAction::ExhibitorIndexPreview,
      [](MenuCommandContext& c) { openListing(c, openViewExhibitorsWindow); }},
+    {MenuAction::ExhibitorSlips,
+     [](MenuCommandContext& c) {
+         if (!entrySaved(c))
+             return;
+         openExhibitorSlipsWindow(c.data, &c.form);
+         c.form.entryDesk()->refresh();
+     }},
     {MenuAction::ClassCounts, previewReport<TfrmClassCounts>},
     {MenuAction::FeeCounts, previewReport<TfrmFeeCounts>},
     {MenuAction::EmailConfirmationsListing, showListing<TEmailSentListForm>},

@@ -3,6 +3,7 @@
 #include "PdfText.h"
 
 #include "CliRun.h"
+#include "communication/ExhSlipsForm.h"
 #include "entry/MainForm.h"
 #include "entry/MainFormCommands.h"
 #include "labels/ArmbandLabForm.h"
@@ -328,6 +329,14 @@ class PrintJobsTest : public QObject
             {"address-labels", reportsItem<LabelSheetWindow>(MenuAction::EntryAddressLabels)},
             {"return-labels", reportsItem<TReturnAddrForm1>(MenuAction::ReturnAddressLabels)},
             {"checkin-labels", labelsItem<TCheckInLabs2Form1>(MenuAction::CheckInEnvelopes)},
+            {"slips",
+             {[](PrintJobsTest& t, const QString& pdf) {
+                  t.fixture->data().OpenShowFile(t.fixture->data().root().showEntryFile(1));
+                  TExhSlipsForm window(t.fixture->data());
+                  t.fixture->messages.answerText(pdf);
+                  window.saveAsPdf();
+              },
+              {"--show", "1", "--prepaid"}}},
         };
         return ends;
     }
