@@ -2,6 +2,7 @@
 
 #include "ArmbandCommands.h"
 #include "CatalogCommand.h"
+#include "ConfirmCommand.h"
 #include "CountsCommand.h"
 #include "DemoCommand.h"
 #include "EntryImportCommand.h"
@@ -73,6 +74,13 @@ const std::vector<CliCommand>& cliCommands()
          "build show N's catalog table as the catalog windows do, walking the entries in the "
          "order of TAG (NAME unless given); prints \"N catalog rows\"",
          catalogCommand},
+        {"confirm",
+         "confirm --show N --reg REG [--send [--smtp HOST:PORT] [--security none|starttls|tls] "
+         "[--user NAME] [--from ADDRESS]]",
+         "print the e-mail confirmation of the dog's entry in show N, headers first; with --send "
+         "deliver it through the mail server (password from the secret store or "
+         "RINGVALE_SMTP_PASSWORD), tick its \"Email Conf Sent\" and print \"sent to ADDRESS\"",
+         confirmCommand},
         {"help", "help [COMMAND]", "show every command, or one command's usage", helpCommand},
     };
     return commands;

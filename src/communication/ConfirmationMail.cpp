@@ -1,11 +1,16 @@
 #include "communication/ConfirmationMail.h"
 
+#include "communication/ExhibitorSlips.h"
 #include "communication/MailSettings.h"
 #include "storage/DataModule.h"
 #include "storage/Preferences.h"
 #include "storage/RecordValues.h"
 
 #include "dbf/Table.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -19,16 +24,17 @@ QString trailingBlanksDropped(QString text)
 
 } // namespace
 
-Result<MailMessage> ConfirmationMail::compose(Tdmod& data, const Preferences& preferences,
-                                              std::uint32_t entry, const QString& confirmationText)
+Result<MailMessage> ConfirmationMail::compose(Tdmod& data, std::uint32_t entry,
+                                              const QStringList& lines)
 {
     using RecordValues::text;
+    const Preferences& preferences = data.preferences();
     const SecretaryInfo secretary = preferences.secretary();
     const QString secretaryEmail = trailingBlanksDropped(secretary.email);
     if (secretaryEmail == Preferences::kUnknown)
         return Result<MailMessage>::failure(kNoSecretaryEmail);
 
-    const dbf::RecordView record = data.Show()->record(entry);
+    const dbf::RecordView record = data.TzDbf1()->record(entry);
     const QString ownerId = text(record, "owner_id");
     data.OpenOwners();
     const auto ownerRecno = data.Owners()->findRecord("ownerid", ownerId.toStdString());
@@ -48,10 +54,29 @@ Result<MailMessage> ConfirmationMail::compose(Tdmod& data, const Preferences& pr
                   QStringLiteral("owner %1 %2").arg(ownerId, ownerName.trimmed())};
     message.subject =
         QStringLiteral("NUR Entry Confirmation - ") + trailingBlanksDropped(preferences.clubName());
-    message.bodyLines = MailMessage::linesOf(confirmationText);
+    message.bodyLines = lines;
     if (Done checked = message.check(); !checked)
         return Result<MailMessage>::failure(checked.message());
     return message;
+}
+
+Result<MailAttachment> ConfirmationMail::slipAttachment(Tdmod& data, std::uint32_t entry)
+{
+    const dbf::RecordView record = data.TzDbf1()->record(entry);
+    const LabelRun slips = ExhibitorSlips::slips(ExhibitorSlips::slipList(
+        data, ExhibitorSlips::Selection{ExhibitorSlips::Which::OneDog, entry, true}));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("slip.pdf"));
+    if (Done written = slips.write(PrintFormat::Pdf, path); !written)
+        return Result<MailAttachment>::failure(written.message());
+    QFile file(path);
+    if (!folder.isValid() || !file.open(QIODevice::ReadOnly))
+        return Result<MailAttachment>::failure(
+            QStringLiteral("The slip could not be made: %1").arg(file.errorString()));
+    QString reg = RecordValues::text(record, "reg");
+    reg.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("_"));
+    return MailAttachment{QStringLiteral("Confirmation %1.pdf").arg(reg),
+                          QStringLiteral("application/pdf"), file.readAll()};
 }
 
 void ConfirmationMail::markSent(dbf::Table& entries, std::uint32_t entry)

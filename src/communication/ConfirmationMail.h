@@ -4,11 +4,11 @@
 #include "storage/Result.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
 class Tdmod;
-class Preferences;
 namespace dbf
 {
 class Table;
@@ -31,9 +31,13 @@ inline const QString kNoOwnerEmail =
 // The checks before a confirmation may go, in this order: the secretary's
 // e-mail address is set, the entry's owner ID is in the owners table, that
 // owner has an e-mail address, and no address or name would add a header or
-// a recipient. A failure is the message that says which; reads only.
-Result<MailMessage> compose(Tdmod& data, const Preferences& preferences, std::uint32_t entry,
-                            const QString& confirmationText);
+// a recipient. A failure is the message that says which; reads only. `entry`
+// is a record of the open show's entry table, `lines` the confirmation's text
+// as it stands in its window.
+Result<MailMessage> compose(Tdmod& data, std::uint32_t entry, const QStringList& lines);
+
+// The entry's dog's confirmation slip as a PDF, to go with the message.
+Result<MailAttachment> slipAttachment(Tdmod& data, std::uint32_t entry);
 
 // Ticks the entry's "Email Conf Sent" on file once its confirmation was
 // accepted by the mail server. The table's cursor is left on the record it
