@@ -22,6 +22,13 @@
 namespace
 {
 
+QString shown(const MailAddress& party)
+{
+    return party.name.trimmed().isEmpty()
+               ? party.address
+               : QStringLiteral("%1 <%2>").arg(party.name.trimmed(), party.address);
+}
+
 QLineEdit* readOnlyLine(const QString& text, const char* name)
 {
     auto* line = new QLineEdit(text);
@@ -51,12 +58,8 @@ MailComposeDialog::MailComposeDialog(const MailMessage& message, const MailSetti
     password_->setEchoMode(QLineEdit::Password);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("From:"), readOnlyLine(QStringLiteral("%1 <%2>").arg(
-                                                           message.from.name, message.from.address),
-                                                       "from"));
-    form->addRow(
-        QStringLiteral("To:"),
-        readOnlyLine(QStringLiteral("%1 <%2>").arg(message.to.name, message.to.address), "to"));
+    form->addRow(QStringLiteral("From:"), readOnlyLine(shown(message.from), "from"));
+    form->addRow(QStringLiteral("To:"), readOnlyLine(shown(message.to), "to"));
     form->addRow(QStringLiteral("Subject:"), subject_);
 
     const bool needsPassword = !settings_.userName.trimmed().isEmpty() && settings_.isSet();
