@@ -178,6 +178,18 @@ TEST(SmtpSender, CertificateThatDoesNotVerifySendsNothing)
     EXPECT_TRUE(server.delivered().isEmpty());
 }
 
+TEST(SmtpSender, StartTlsThatTheServerDoesNotOfferSendsNothing)
+{
+    LocalSmtpServer server({});
+    ASSERT_TRUE(server.started()) << server.error().toStdString();
+    MailSettings settings = settingsFor(server, MailSecurity::None);
+    settings.security = MailSecurity::StartTls;
+    Done sent = SmtpSender(settings, {}).send(confirmation());
+    ASSERT_FALSE(sent);
+    EXPECT_TRUE(sent.message().contains("does not offer STARTTLS")) << sent.message().toStdString();
+    EXPECT_TRUE(server.delivered().isEmpty());
+}
+
 TEST(SmtpSender, RefusedRecipientIsReportedInTheServersWords)
 {
     LocalSmtpServer server({Security::None, {}, {"jane@example.org"}});
