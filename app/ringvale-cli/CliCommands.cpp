@@ -3,6 +3,7 @@
 #include "ArmbandCommands.h"
 #include "BackupCommands.h"
 #include "CatalogCommand.h"
+#include "ConfirmCommand.h"
 #include "CountsCommand.h"
 #include "DemoCommand.h"
 #include "EntryImportCommand.h"
@@ -97,6 +98,13 @@ const std::vector<CliCommand>& cliCommands()
          "a Ringvale uses it); prints \"replaces NAME\" for each file it writes over, then \"N "
          "files restored into DIR\"",
          restoreCommand},
+        {"confirm",
+         "confirm --show N --reg REG [--send [--smtp HOST:PORT] [--security none|starttls|tls] "
+         "[--user NAME] [--from ADDRESS]]",
+         "print the e-mail confirmation of the dog's entry in show N, headers first; with --send "
+         "deliver it through the mail server (password from the secret store or "
+         "RINGVALE_SMTP_PASSWORD), tick its \"Email Conf Sent\" and print \"sent to ADDRESS\"",
+         confirmCommand},
         {"help", "help [COMMAND]", "show every command, or one command's usage", helpCommand},
     };
     return commands;

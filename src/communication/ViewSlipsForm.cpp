@@ -1,6 +1,8 @@
 #include "communication/ViewSlipsForm.h"
 
 #include "communication/EntryConfirmation.h"
+#include "communication/ViewSlipsFormCommands.h"
+#include "storage/CommandGuard.h"
 #include "storage/DataModule.h"
 
 #include <QPushButton>
@@ -26,5 +28,8 @@ void openViewSlipsWindow(Tdmod& data, QWidget* parent)
         return;
     const EntryConfirmation confirmation(data, entries.recno());
     TViewSlipsForm window(data, confirmation, parent);
+    QObject::connect(&window, &TViewSlipsForm::sendEmailRequested, &window, [&data, &window] {
+        runGuarded(data.messages(), [&] { sendConfirmationEmail(data, window); });
+    });
     window.exec();
 }

@@ -285,8 +285,12 @@ constexpr MenuCommand kCommands[] = {
     {MenuAction::OrderInputOrder, selectOrder<MenuAction::OrderInputOrder>},
     {MenuAction::ViewEntryConfirmation,
      [](MenuCommandContext& c) {
-         if (entrySaved(c))
-             openViewSlipsWindow(c.data, &c.form);
+         if (!entrySaved(c))
+             return;
+         openViewSlipsWindow(c.data, &c.form);
+         // A confirmation sent by e-mail ticked the entry's "Email Conf Sent".
+         if (c.data.showOpen())
+             c.form.entryDesk()->refresh();
      }},
     {MenuAction::GridFormat,
      [](MenuCommandContext& c) {
