@@ -32,6 +32,7 @@
 #include "storage/DataModule.h"
 #include "storage/RecordValues.h"
 #include "storage/SessionSettings.h"
+#include "trialday/AwardFormCommands.h"
 #include "trialday/ObJudgeSchedForm1.h"
 #include "trialday/ObedGateForm.h"
 #include "trialday/RallyBookForm1.h"
@@ -296,6 +297,17 @@ constexpr MenuCommand kCommands[] = {
      [](MenuCommandContext& c) {
          openJudgeSchedWindow(c.data, ClassCodes::Section::Rally, &c.form);
      }},
+    {MenuAction::ViewResults,
+     [](MenuCommandContext& c) {
+         if (entrySaved(c) && !c.data.TzDbf1()->isEmpty())
+             openViewResultsWindow(c.data, c.data.TzDbf1()->recno(), &c.form);
+     }},
+    {MenuAction::ObedienceHighCombined,
+     [](MenuCommandContext& c) {
+         previewHighCombined(c.data, HighCombined::Variant::MainMenu, &c.form);
+     }},
+    {MenuAction::ObedienceHighInTrial,
+     [](MenuCommandContext& c) { openHighInTrialWindow(c.data, &c.form); }},
     {MenuAction::RallyJudgesBook,
      [](MenuCommandContext& c) { openRallyBookWindow(c.data, &c.form); }},
     {MenuAction::CatalogBooklet,
