@@ -202,7 +202,8 @@ Report HighCombinedReport::build()
     const auto rows = HighCombined::build(data_, variant_, withResults_);
     std::map<QString, QString> dates;
     for (int trial = 1; trial <= 4; ++trial)
-        dates[QString::number(trial)] = FullDateText(trialDate(data_, QString::number(trial)));
+        dates[QString::number(trial)] =
+            TextRules::FullDateText(trialDate(data_, QString::number(trial)));
     const QString club = data_.ReadClubName();
 
     ReportDefinition d;
@@ -249,7 +250,9 @@ Report HighCombinedReport::build()
                 const QString value = c.text(field);
                 return field == u"placement" && value == u"0" ? QString() : value.trimmed();
             }),
-            ReportFont::arial(10), column.field == u"breed" ? Qt::AlignLeft : Qt::AlignCenter);
+            ReportFont::arial(10),
+            column.field == u"breed" ? Qt::AlignLeft | Qt::AlignVCenter
+                                     : Qt::Alignment(Qt::AlignCenter));
         x += column.width;
     }
     d.groups = {trial};

@@ -135,7 +135,7 @@ DogPanel panelOf(Tdmod& data, std::uint32_t recno)
     panel.dogName = data.DogNameForReg(panel.reg);
     panel.ownerName = data.OwnerNameForId(text(r, "ownerid"));
     panel.className =
-        data.ClassNameForField(ClassCodes::entryFlagName(text(r, "db_key").trimmed(), 1));
+        data.ClassNameForField(ClassCodes::entryFlagName(text(r, "db_key").trimmed(), 1)).trimmed();
     if (r.logical("junior"))
         panel.juniorId = data.JuniorIdForArmband(panel.armband);
     return panel;

@@ -151,7 +151,8 @@ Text textFor(Tdmod& data, std::uint32_t recno)
                 if (!entry.logical(flag.toStdString()) || listed == kMostClassesPerTrial)
                     continue;
                 ++listed;
-                l << classLine(section == ClassCodes::Section::Rally, data.ClassNameForField(flag),
+                l << classLine(section == ClassCodes::Section::Rally,
+                               data.ClassNameForField(flag).trimmed(),
                                resultOf(results, trial, cls.key, reg));
             }
         }

@@ -39,7 +39,7 @@ LabelLayout ribbonLayout()
 
 QString classNameOf(Tdmod& data, const QString& classKey)
 {
-    return data.ClassNameForField(ClassCodes::entryFlagName(classKey.trimmed(), 1));
+    return data.ClassNameForField(ClassCodes::entryFlagName(classKey.trimmed(), 1)).trimmed();
 }
 
 } // namespace
