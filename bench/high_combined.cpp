@@ -1,11 +1,12 @@
 // High Combined on a large show, in process:
 //   bench_high_combined ROOT [RUNS]
 // ROOT is a data root made by `ringvale-cli demo --entries 2000` with
-// armbands assigned (run_high_combined.py makes one). The show's results
-// are filled first, once, as the scoring windows leave them: every
-// obedience class of every entry scored, most qualifying, the four placings
-// of each class. Prints the number of results and of High Combined rows,
-// then the median in milliseconds of the main menu's High Combined (work
+// armbands assigned (run_high_combined.py makes one). The demo enters no
+// dog in both Open B and Utility, so first every Open B dog is entered in
+// Utility B of the same trial as well (the most rows the report can have);
+// then the show's results are filled, once, as the scoring windows leave
+// them: every obedience class of every entry scored, most qualifying. Prints the number of results
+// and of High Combined rows, then the median in milliseconds of the main menu's High Combined (work
 // table filled and ranked, report laid out) over RUNS runs.
 #include "print/ReportLayout.h"
 #include "storage/ClassCodes.h"
@@ -37,6 +38,28 @@ public:
     std::optional<QString> openFile(const FileChoice&) override { return std::nullopt; }
     std::optional<QString> saveFile(const FileChoice&) override { return std::nullopt; }
 };
+
+// Enters every Open B dog in Utility B of the same trial; returns how many.
+int enterOpenBDogsInUtility(Tdmod& data)
+{
+    dbf::Table& entries = *data.TzDbf1();
+    int entered = 0;
+    for (std::uint32_t recno = 1; recno <= entries.recordCount(); ++recno) {
+        for (int trial = 1; trial <= ClassCodes::maxTrials; ++trial) {
+            const std::string openB = ClassCodes::entryFlagName(u"OROB", trial).toStdString();
+            const std::string utilityB = ClassCodes::entryFlagName(u"ORUB", trial).toStdString();
+            const dbf::RecordView entry = entries.record(recno);
+            if (entry.deleted() || !entry.logical(openB) || entry.logical(utilityB))
+                continue;
+            entries.go(recno);
+            entries.edit();
+            entries.setLogical(utilityB, true);
+            entries.post();
+            ++entered;
+        }
+    }
+    return entered;
+}
 
 // One result per entry and obedience class entered: a score from the
 // entry's place in the table, every seventh NQ, every eleventh absent.
@@ -94,6 +117,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "no show 1 in %s\n", argv[1]);
         return 1;
     }
+    std::printf("Open B dogs entered in Utility B: %d\n", enterOpenBDogsInUtility(data));
     std::printf("results: %d\n", fillResults(data));
     std::vector<double> times;
     int rows = 0, pages = 0;
