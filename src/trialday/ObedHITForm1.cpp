@@ -23,7 +23,7 @@ namespace
 const QString kWindowClass = QStringLiteral("TObedHITForm1");
 const QStringList kColumns{"NUR #", "Breed", "Brace", "Team", "ClassKey", "Arm",
                            "JR",    "Tie",   "Score", "Q/NQ", "Place"};
-const QStringList kPanel{"Armband #", "Score",        "Dog's Name", "Class & Division", "NUR #",
+const QStringList kPanel{"Armband #", "Score",        "Dog's Name", "Class && Division", "NUR #",
                          "Breed",     "Owner's Name", "Handler",    "Junior ID"};
 
 QStringList cellsOf(const HighInTrial::Line& l)
@@ -231,7 +231,7 @@ void TObedHITForm1::showDog(int row)
     panel_["Armband #"]->setText(dog.armband);
     panel_["Score"]->setText(dog.score);
     panel_["Dog's Name"]->setText(dog.dogName);
-    panel_["Class & Division"]->setText(dog.className);
+    panel_["Class && Division"]->setText(dog.className);
     panel_["NUR #"]->setText(dog.reg);
     panel_["Breed"]->setText(dog.breed);
     panel_["Owner's Name"]->setText(dog.ownerName);
