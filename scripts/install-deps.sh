@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     fonts-liberation2 fontconfig
     python3 python3-dbfread python3-dbf poppler-utils unrtf strace
+    libcurl4-openssl-dev qtkeychain-qt6-dev python3-aiosmtpd openssl
 )
 missing=()
 for p in "${packages[@]}"; do

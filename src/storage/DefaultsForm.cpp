@@ -1,5 +1,9 @@
 #include "storage/DefaultsForm.h"
 
+#include "communication/MailPasswords.h"
+#include "communication/SmtpSender.h"
+#include "ui/BusyWindow.h"
+
 #include "storage/CommandGuard.h"
 #include "storage/Messages.h"
 #include "storage/Preferences.h"
@@ -7,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -58,6 +64,7 @@ TDefaultsForm::TDefaultsForm(Preferences& preferences, SessionSettings& session,
     pages_->addTab(buildDataEntryPage(), QStringLiteral("Data Entry"));
     pages_->addTab(buildArmbandsPage(), QStringLiteral("Armbands"));
     pages_->addTab(buildSlipsPage(), QStringLiteral("Exhibitor Slips"));
+    pages_->addTab(buildEmailPage(), QStringLiteral("E-mail"));
     // Wide enough to show every page's tab at once.
     pages_->setMinimumWidth(pages_->tabBar()->sizeHint().width() + 40);
 
@@ -203,6 +210,60 @@ QWidget* TDefaultsForm::buildSlipsPage()
     return page;
 }
 
+QWidget* TDefaultsForm::buildEmailPage()
+{
+    auto* page = new QWidget;
+    mailServer_ = namedEdit("mailServer");
+    mailPort_ = new QSpinBox;
+    mailPort_->setObjectName(QStringLiteral("mailPort"));
+    mailPort_->setRange(1, 65535);
+    mailSecurity_ = new QComboBox;
+    mailSecurity_->setObjectName(QStringLiteral("mailSecurity"));
+    mailSecurity_->addItem(QStringLiteral("None"), static_cast<int>(MailSecurity::None));
+    mailSecurity_->addItem(QStringLiteral("STARTTLS"), static_cast<int>(MailSecurity::StartTls));
+    mailSecurity_->addItem(QStringLiteral("TLS"), static_cast<int>(MailSecurity::Tls));
+    mailUser_ = namedEdit("mailUser");
+    mailPassword_ = namedEdit("mailPassword");
+    mailPassword_->setEchoMode(QLineEdit::Password);
+    mailPassword_->setPlaceholderText(QStringLiteral("unchanged"));
+    mailSender_ = namedEdit("mailSender");
+    mailSender_->setPlaceholderText(QStringLiteral("the secretary's e-mail address"));
+
+    // The port follows the security choice while it is the usual one of the previous choice.
+    connect(mailSecurity_, &QComboBox::currentIndexChanged, this, [this] {
+        const auto chosen = static_cast<MailSecurity>(mailSecurity_->currentData().toInt());
+        for (MailSecurity other : {MailSecurity::None, MailSecurity::StartTls, MailSecurity::Tls}) {
+            if (other != chosen && mailPort_->value() == MailSettings::usualPort(other)) {
+                mailPort_->setValue(MailSettings::usualPort(chosen));
+                break;
+            }
+        }
+    });
+    auto* test = new QPushButton(QStringLiteral("Test Connection"));
+    connect(test, &QPushButton::clicked, this,
+            [this] { runGuarded(messages_, [this] { testConnection(); }); });
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Mail Server"), mailServer_);
+    form->addRow(QStringLiteral("Port"), mailPort_);
+    form->addRow(QStringLiteral("Security"), mailSecurity_);
+    form->addRow(QStringLiteral("User Name"), mailUser_);
+    form->addRow(QStringLiteral("Password"), mailPassword_);
+    form->addRow(QStringLiteral("Sender Address"), mailSender_);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(note(QStringLiteral(
+        "Confirmations are sent through the club's own mail server. Leave the user name blank "
+        "when the server takes mail without a login.")));
+    layout->addLayout(form);
+    layout->addWidget(note(QStringLiteral(
+        "The password is kept in the system's secret store, never in the settings file. Where "
+        "there is none, it is asked for once each time Ringvale runs.")));
+    layout->addWidget(test, 0, Qt::AlignLeft);
+    layout->addStretch();
+    return page;
+}
+
 void TDefaultsForm::load(const DefaultsValues& values)
 {
     loaded_ = values;
@@ -223,18 +284,27 @@ void TDefaultsForm::load(const DefaultsValues& values)
         button->setChecked(true);
     armbandStart_->setText(values.armbandStart);
     slipComment_->setText(values.slipComment);
+    mailServer_->setText(values.mail.server);
+    mailSecurity_->setCurrentIndex(mailSecurity_->findData(static_cast<int>(values.mail.security)));
+    mailPort_->setValue(values.mail.port);
+    mailUser_->setText(values.mail.userName);
+    mailPassword_->clear();
+    mailSender_->setText(values.mail.senderAddress);
     applyButton_->setEnabled(false);
 }
 
 void TDefaultsForm::watchForChanges()
 {
-    for (QLineEdit* edit : {clubName_, secretaryName_, phone_, email_, address_, city_, state_,
-                            zip_, armbandStart_, slipComment_})
+    for (QLineEdit* edit :
+         {clubName_, secretaryName_, phone_, email_, address_, city_, state_, zip_, armbandStart_,
+          slipComment_, mailServer_, mailUser_, mailPassword_, mailSender_})
         connect(edit, &QLineEdit::textChanged, this, &TDefaultsForm::markChanged);
     for (QCheckBox* check : {enterAsTab_, pgdnAsSave_, autoCaps_})
         connect(check, &QCheckBox::clicked, this, &TDefaultsForm::markChanged);
     connect(creation_, &QButtonGroup::buttonClicked, this, &TDefaultsForm::markChanged);
     connect(digits_, &QButtonGroup::buttonClicked, this, &TDefaultsForm::markChanged);
+    connect(mailPort_, &QSpinBox::valueChanged, this, &TDefaultsForm::markChanged);
+    connect(mailSecurity_, &QComboBox::currentIndexChanged, this, &TDefaultsForm::markChanged);
 }
 
 void TDefaultsForm::markChanged()
@@ -265,6 +335,12 @@ DefaultsValues TDefaultsForm::values() const
     values.armbandDigits = digits_->checkedId();
     values.armbandStart = armbandStart_->text();
     values.slipComment = slipComment_->text();
+    values.mail = loaded_.mail;
+    values.mail.server = mailServer_->text().trimmed();
+    values.mail.port = mailPort_->value();
+    values.mail.security = static_cast<MailSecurity>(mailSecurity_->currentData().toInt());
+    values.mail.userName = mailUser_->text().trimmed();
+    values.mail.senderAddress = mailSender_->text().trimmed();
     return values;
 }
 
@@ -277,6 +353,7 @@ bool TDefaultsForm::apply()
     }
     loaded_ = current;
     phone_->setModified(false);
+    keepMailPassword();
     session_.reload(preferences_);
     applyButton_->setEnabled(false);
     return true;
@@ -287,6 +364,39 @@ void TDefaultsForm::okay()
     if (applyButton_->isEnabled() && !apply())
         return;
     accept();
+}
+
+void TDefaultsForm::keepMailPassword()
+{
+    if (mailPassword_->text().isEmpty())
+        return;
+    const Done kept = MailPasswords::keep(values().mail, mailPassword_->text());
+    mailPassword_->clear();
+    if (!kept)
+        messages_.inform(kept.message());
+}
+
+void TDefaultsForm::testConnection()
+{
+    const MailSettings settings = values().mail;
+    if (!settings.isSet()) {
+        messages_.inform(QStringLiteral("Enter the mail server's name first."));
+        return;
+    }
+    QString password = mailPassword_->text();
+    if (password.isEmpty() && !settings.userName.isEmpty())
+        password = MailPasswords::find(settings).value_or(QString());
+    const Done tried = runWhileBusy(
+        this, QStringLiteral("Trying %1 ...").arg(settings.server),
+        [settings, password] { return SmtpSender(settings, password).testConnection(); });
+    if (!tried) {
+        messages_.error(tried.message());
+        return;
+    }
+    messages_.inform(settings.userName.isEmpty()
+                         ? QStringLiteral("The mail server %1 answered.").arg(settings.server)
+                         : QStringLiteral("The mail server %1 answered and took the login of %2.")
+                               .arg(settings.server, settings.userName));
 }
 
 void TDefaultsForm::showHelp()

@@ -11,13 +11,16 @@ class Preferences;
 class SessionSettings;
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
+class QSpinBox;
 class QPushButton;
 class QTabWidget;
 
 // Tools, "Preferences / Defaults": edits the club and secretary details, the
-// keyboard and armband preferences and the exhibitor slips' comment line.
-// Nothing is written until Apply or Okay.
+// keyboard and armband preferences, the exhibitor slips' comment line and the
+// mail server. Nothing is written until Apply or Okay; the mail server's
+// password goes to the secret store, never to gendefs.ini.
 class TDefaultsForm : public QDialog
 {
     Q_OBJECT
@@ -36,12 +39,15 @@ private:
     QWidget* buildDataEntryPage();
     QWidget* buildArmbandsPage();
     QWidget* buildSlipsPage();
+    QWidget* buildEmailPage();
     void load(const DefaultsValues& values);
     void watchForChanges();
     void markChanged();
     bool apply();
     void okay();
     void showHelp();
+    void keepMailPassword();
+    void testConnection();
 
     Preferences& preferences_;
     SessionSettings& session_;
@@ -64,5 +70,11 @@ private:
     QButtonGroup* digits_ = nullptr;
     QLineEdit* armbandStart_ = nullptr;
     QLineEdit* slipComment_ = nullptr;
+    QLineEdit* mailServer_ = nullptr;
+    QSpinBox* mailPort_ = nullptr;
+    QComboBox* mailSecurity_ = nullptr;
+    QLineEdit* mailUser_ = nullptr;
+    QLineEdit* mailPassword_ = nullptr;
+    QLineEdit* mailSender_ = nullptr;
     QPushButton* applyButton_ = nullptr;
 };

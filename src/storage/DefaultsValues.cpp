@@ -16,6 +16,7 @@ DefaultsValues readDefaultsValues(const Preferences& preferences)
     const QString comment = preferences.slipCommentLine();
     values.slipComment =
         comment == Preferences::kUnknown ? DefaultsValues::kDefaultSlipComment : comment;
+    values.mail = MailSettings::read(preferences);
     return values;
 }
 
@@ -26,7 +27,7 @@ bool writeDefaultsValues(Preferences& preferences, const DefaultsValues& values)
     const QString comment = values.slipComment.section(u'\n', 0, 0)
                                 .remove(u'\r')
                                 .left(DefaultsValues::kSlipCommentMaxLength);
-    return preferences.writeMany({
+    QList<IniEntry> entries{
         K::clubName.with(values.clubName),
         K::secretaryName.with(s.name),
         K::address.with(s.address),
@@ -42,5 +43,7 @@ bool writeDefaultsValues(Preferences& preferences, const DefaultsValues& values)
         K::armbands.with(Preferences::armbandCreationText(values.armbandCreation)),
         K::digits.with(QString::number(values.armbandDigits)),
         K::armbandStart.with(values.armbandStart),
-    });
+    };
+    entries += values.mail.iniEntries();
+    return preferences.writeMany(entries);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "communication/MailSettings.h"
 #include "storage/Preferences.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ struct DefaultsValues {
     int armbandDigits = 3;
     QString armbandStart;
     QString slipComment;
+    // The E-mail page; the password is not among them (MailPasswords).
+    MailSettings mail;
 };
 
 DefaultsValues readDefaultsValues(const Preferences& preferences);

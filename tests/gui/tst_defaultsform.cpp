@@ -3,14 +3,19 @@
 #include "storage/Preferences.h"
 #include "storage/SessionSettings.h"
 
+#include "communication/MailPasswords.h"
+
+#include "LocalSmtpServer.h"
 #include "ScriptedMessages.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -240,6 +245,55 @@ private slots:
                  qPrintable(messages_.texts.last()));
         QCOMPARE(form.result(), int(QDialog::Rejected));
         QVERIFY(button(&form, "Apply")->isEnabled());
+    }
+
+    void emailPageWritesItsOwnSectionButNeverThePassword()
+    {
+        TDefaultsForm form(*preferences_, session_, messages_);
+        QTest::keyClicks(edit(&form, "mailServer"), "mail.hills.example");
+        auto* security = form.findChild<QComboBox*>("mailSecurity");
+        auto* port = form.findChild<QSpinBox*>("mailPort");
+        QCOMPARE(port->value(), 587);
+        security->setCurrentIndex(security->findText("TLS"));
+        QCOMPARE(port->value(), 465);
+        QTest::keyClicks(edit(&form, "mailUser"), "club");
+        QTest::keyClicks(edit(&form, "mailPassword"), "pw-never-in-the-ini");
+        QTest::keyClicks(edit(&form, "mailSender"), "entries@hills.example");
+        button(&form, "Apply")->click();
+
+        const IniFile ini(preferences_->filePath());
+        QCOMPARE(ini.read("Email", "Server"), QStringLiteral("mail.hills.example"));
+        QCOMPARE(ini.read("Email", "Port"), QStringLiteral("465"));
+        QCOMPARE(ini.read("Email", "Security"), QStringLiteral("tls"));
+        QCOMPARE(ini.read("Email", "UserName"), QStringLiteral("club"));
+        QCOMPARE(ini.read("Email", "SenderAddress"), QStringLiteral("entries@hills.example"));
+        QVERIFY(!fileBytes(preferences_->filePath()).contains("pw-never-in-the-ini"));
+        QVERIFY(edit(&form, "mailPassword")->text().isEmpty());
+        // Kept for this run at least, whether or not a secret store answered.
+        QCOMPARE(MailPasswords::find(MailSettings::read(*preferences_)),
+                 QStringLiteral("pw-never-in-the-ini"));
+    }
+
+    void testConnectionReportsTheServersAnswer()
+    {
+        LocalSmtpServer server({LocalSmtpServer::Options::Security::None, "club:s3cret"});
+        QVERIFY2(server.started(), qPrintable(server.error()));
+        TDefaultsForm form(*preferences_, session_, messages_);
+        auto* security = form.findChild<QComboBox*>("mailSecurity");
+        security->setCurrentIndex(security->findText("None"));
+        form.findChild<QSpinBox*>("mailPort")->setValue(server.port());
+        QTest::keyClicks(edit(&form, "mailServer"), "127.0.0.1");
+        QTest::keyClicks(edit(&form, "mailUser"), "club");
+        QTest::keyClicks(edit(&form, "mailPassword"), "s3cret");
+        button(&form, "Test Connection")->click();
+        QCOMPARE(messages_.texts,
+                 QStringList{"The mail server 127.0.0.1 answered and took the login of club."});
+
+        edit(&form, "mailPassword")->setText("guess");
+        button(&form, "Test Connection")->click();
+        QCOMPARE(messages_.requests.last().kind, MessageKind::Error);
+        QVERIFY2(messages_.texts.last().contains("535"), qPrintable(messages_.texts.last()));
+        QVERIFY(server.delivered().isEmpty());
     }
 
 private:
