@@ -1,5 +1,6 @@
 #include "trialday/ResultsView.h"
 
+#include "communication/MailSettings.h"
 #include "storage/ClassCodes.h"
 #include "storage/DataModule.h"
 #include "storage/RecordValues.h"
@@ -197,24 +198,33 @@ RichListing listing(const Text& text)
     return r;
 }
 
-Result<Mail> mailFor(Tdmod& data, std::uint32_t recno, const QString& shownText)
+Result<MailMessage> mailFor(Tdmod& data, std::uint32_t recno, const QString& shownText)
 {
-    const SecretaryInfo sec = data.preferences().secretary();
-    const QString from = sec.email.trimmed();
-    if (from.isEmpty() || from == Preferences::kUnknown)
-        return Result<Mail>::failure(kNoSecretaryEmail);
-    const auto owner = ownerOf(data, text(data.TzDbf1()->record(recno), "owner_id"));
+    const Preferences& preferences = data.preferences();
+    const SecretaryInfo sec = preferences.secretary();
+    const QString secretaryEmail = sec.email.trimmed();
+    if (secretaryEmail.isEmpty() || secretaryEmail == Preferences::kUnknown)
+        return Result<MailMessage>::failure(kNoSecretaryEmail);
+    const dbf::RecordView entry = data.TzDbf1()->record(recno);
+    const QString ownerId = text(entry, "owner_id");
+    const auto owner = ownerOf(data, ownerId);
     if (!owner)
-        return Result<Mail>::failure(kNoOwner);
+        return Result<MailMessage>::failure(kNoOwner);
     const QString to = text(*owner, "email").trimmed();
     if (to.isEmpty())
-        return Result<Mail>::failure(kNoOwnerEmail);
-    QStringList body;
-    for (const QString& line : shownText.split(u'\n'))
-        body << line.trimmed();
-    return Mail{sec.name.trimmed(), from, to,
-                "NUR Entry Confirmation - " + data.ReadClubName().trimmed(),
-                body.join(QStringLiteral("\r\n"))};
+        return Result<MailMessage>::failure(kNoOwnerEmail);
+
+    const QString ownerName = (text(entry, "first") + u' ' + text(entry, "last")).trimmed();
+    MailMessage message;
+    message.from = {sec.name.trimmed(), MailSettings::read(preferences).fromAddress(secretaryEmail),
+                    QStringLiteral("the secretary (Tools, Preferences)")};
+    message.to = {ownerName, to, QStringLiteral("owner %1 %2").arg(ownerId, ownerName)};
+    message.subject = "NUR Entry Confirmation - " + data.ReadClubName().trimmed();
+    for (const QString& line : MailMessage::linesOf(shownText))
+        message.bodyLines << line.trimmed();
+    if (Done checked = message.check(); !checked)
+        return Result<MailMessage>::failure(checked.message());
+    return message;
 }
 
 } // namespace ResultsView

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "communication/MailMessage.h"
 #include "print/RichListing.h"
 #include "storage/Result.h"
 
@@ -45,13 +46,13 @@ QString classLine(bool rally, const QString& className, const ClassResult& resul
 // stops.
 RichListing listing(const Text& text);
 
-// What "Send Email" hands to the mail path: the owner's address, the
-// subject and the body (every line of the text as it stands, trimmed and
-// joined with CR LF), from the secretary. Refused, with the message, when
-// the secretary has no e-mail, the owner is not found or has none.
-struct Mail {
-    QString fromName, fromAddress, to, subject, body;
-};
-Result<Mail> mailFor(Tdmod& data, std::uint32_t recno, const QString& shownText);
+// The e-mail "Send Email" hands to the mail path, as the e-mail
+// confirmation goes: from the secretary (through the E-mail preferences'
+// sender address when one is set) to the owner's address, subject "NUR
+// Entry Confirmation - " + club, the body every line of the text as it
+// stands, trimmed. Refused, with the message, when the secretary has no
+// e-mail, the owner is not found or has none, or an address is unusable.
+// Reads only: the results stay as they are.
+Result<MailMessage> mailFor(Tdmod& data, std::uint32_t recno, const QString& shownText);
 
 } // namespace ResultsView

@@ -415,10 +415,11 @@ TEST_F(TopAwardsTest, ResultsViewText)
     const auto mail = ResultsView::mailFor(data(), dog, "  Line one  \nLine two ");
     ASSERT_TRUE(mail) << s(mail.message());
     EXPECT_EQ(s(mail->subject), "NUR Entry Confirmation - Riverbend Dog Training Club");
-    EXPECT_EQ(s(mail->to), "mary@example.org");
-    EXPECT_EQ(s(mail->fromAddress), "jo@example.org");
-    EXPECT_EQ(s(mail->fromName), "Jo Marsh");
-    EXPECT_EQ(s(mail->body), "Line one\r\nLine two");
+    EXPECT_EQ(s(mail->to.address), "mary@example.org");
+    EXPECT_EQ(s(mail->to.name), "Mary Smith");
+    EXPECT_EQ(s(mail->from.address), "jo@example.org");
+    EXPECT_EQ(s(mail->from.name), "Jo Marsh");
+    EXPECT_EQ(s(mail->bodyLines.join(u'|')), "Line one|Line two");
 }
 
 TEST_F(TopAwardsTest, ResultsViewMailIsRefusedWithoutAddresses)

@@ -1,5 +1,8 @@
 #include "DataRootFixture.h"
+#include "LocalSmtpServer.h"
 
+#include "communication/MailComposeDialog.h"
+#include "communication/MailSettings.h"
 #include "entry/MainForm.h"
 #include "entry/MainFormCommands.h"
 #include "storage/SessionSettings.h"
@@ -15,7 +18,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFile>
+#include <QJsonObject>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -55,6 +61,7 @@ class TestAwardForms : public QObject
         t.setText("first", "Mary");
         t.setText("last", "Smith");
         t.setText("breed", "Beagle");
+        t.setText("owner_id", "00007");
         for (const QString& flag : flags)
             t.setLogical(flag.toStdString(), true);
         t.post();
@@ -166,6 +173,67 @@ private slots:
         window.printFinished(PrintOutcome{});
         QCOMPARE(fixture->messages.texts.last(), QString("All Done!"));
         QCOMPARE(window.result(), int(QDialog::Accepted));
+    }
+
+    // "Send Email" goes through the compose dialog to the club's mail
+    // server, and leaves the results as they were.
+    void resultsViewSendsItsTextToTheOwner()
+    {
+        LocalSmtpServer server({});
+        QVERIFY2(server.started(), qPrintable(server.error()));
+        MailSettings settings;
+        settings.server = "127.0.0.1";
+        settings.port = server.port();
+        settings.security = MailSecurity::None;
+        settings.timeoutSeconds = 10;
+        QVERIFY(data().preferences().writeMany(settings.iniEntries()));
+        TViewResultsForm1 window(data(), 1);
+        QCOMPARE(window.sendEmailButton()->text(), QString("Send Email"));
+
+        window.sendEmailButton()->click(); // no e-mail of the secretary yet
+        QCOMPARE(fixture->messages.texts,
+                 QStringList{"You need to fill-in your information under Task\\Defaults "
+                             "before you can send"});
+        QVERIFY(data().preferences().writeMany({{"SecretaryInfo", "Email", "jo@example.org"}}));
+        fixture->messages.texts.clear();
+        window.sendEmailButton()->click(); // no owner 00007
+        QCOMPARE(fixture->messages.texts, QStringList{"Owner ID not found"});
+
+        data().OpenOwners();
+        dbf::Table& owners = *data().Owners();
+        owners.append();
+        owners.setText("owner_id", "00007");
+        owners.setText("first", "Mary");
+        owners.setText("last", "Smith");
+        owners.setText("email", "mary@example.org");
+        owners.post();
+        fixture->messages.texts.clear();
+        const QString resultsFile = QString::fromStdString(data().Results()->path().string());
+        QFile before(resultsFile);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray stored = before.readAll();
+        whenModalOpens([](QWidget* modal) {
+            auto* dialog = qobject_cast<MailComposeDialog*>(modal);
+            QVERIFY(dialog);
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == "&Send")
+                    button->click();
+        });
+        QVERIFY2(window.sendEmail(), qPrintable(fixture->messages.texts.join('\n')));
+        const QJsonObject mail = server.delivered().value(0);
+        QCOMPARE(mail["subject"].toString(),
+                 QString("NUR Entry Confirmation - Riverbend Dog Training Club"));
+        QVERIFY2(mail["to"].toString().contains("mary@example.org"),
+                 qPrintable(mail["to"].toString()));
+        QVERIFY2(
+            mail["body"].toString().startsWith(
+                "Entry Confirmation - Riverbend Dog Training Club\r\n\r\nOwner:  Mary Smith") ||
+                mail["body"].toString().startsWith(
+                    "Entry Confirmation - Riverbend Dog Training Club\n\nOwner:  Mary Smith"),
+            qPrintable(mail["body"].toString()));
+        QFile after(resultsFile);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), stored);
     }
 
     void ribbonLabelsNeedALoadedClass()
