@@ -52,7 +52,8 @@ protected:
     DataRootFixture fixture;
 };
 
-// The options a job cannot do without: the show, the section and the trial.
+// The options a job cannot do without: the show, the section, the trial and
+// the class.
 PrintOptions optionsFor(const PrintJob& job)
 {
     std::map<std::string, std::string> options;
@@ -62,6 +63,8 @@ PrintOptions optionsFor(const PrintJob& job)
         options["--section"] = "rally";
     if (std::ranges::count(job.options, "--trial"))
         options["--trial"] = "1";
+    if (std::ranges::count(job.options, "--class"))
+        options["--class"] = "ORNA";
     if (job.name == "exhibitor-index")
         options["--format"] = "preview";
     return PrintOptions(options);
