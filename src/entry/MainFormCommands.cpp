@@ -35,6 +35,7 @@
 #include "storage/DataModule.h"
 #include "storage/RecordValues.h"
 #include "storage/SessionSettings.h"
+#include "trialday/AwardFormCommands.h"
 #include "trialday/ObJudgeSchedForm1.h"
 #include "trialday/ObedGateForm.h"
 #include "trialday/ObedScoresForm1.h"
@@ -324,6 +325,17 @@ constexpr MenuCommand kCommands[] = {
     {MenuAction::ObedienceScores,
      [](MenuCommandContext& c) { openListing(c, openObedScoresWindow); }},
     {MenuAction::RallyScores, [](MenuCommandContext& c) { openListing(c, openRallyScoresWindow); }},
+    {MenuAction::ViewResults,
+     [](MenuCommandContext& c) {
+         if (entrySaved(c) && !c.data.TzDbf1()->isEmpty())
+             openViewResultsWindow(c.data, c.data.TzDbf1()->recno(), &c.form);
+     }},
+    {MenuAction::ObedienceHighCombined,
+     [](MenuCommandContext& c) {
+         previewHighCombined(c.data, HighCombined::Variant::MainMenu, &c.form);
+     }},
+    {MenuAction::ObedienceHighInTrial,
+     [](MenuCommandContext& c) { openHighInTrialWindow(c.data, &c.form); }},
     {MenuAction::RallyJudgesBook,
      [](MenuCommandContext& c) { openRallyBookWindow(c.data, &c.form); }},
     {MenuAction::CatalogBooklet,

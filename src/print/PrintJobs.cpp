@@ -49,6 +49,8 @@ const std::vector<PrintJob>& all()
             list.push_back(std::move(job));
         for (PrintJob& job : scoringPrintJobs())
             list.push_back(std::move(job));
+        for (PrintJob& job : awardPrintJobs())
+            list.push_back(std::move(job));
         for (PrintJob& job : reportPrintJobs())
             list.push_back(std::move(job));
         for (PrintJob& job : labelPrintJobs())

@@ -66,8 +66,8 @@ namespace PrintJobs
 {
 
 // Every job, those of the master databases first, then the show setup's,
-// the trial preparation's, the trial day's, the reports', the labels' and
-// the exhibitor slips.
+// the trial preparation's, the trial day's and its awards', the reports', the
+// labels' and the exhibitor slips.
 const std::vector<PrintJob>& all();
 // The job of that name; nullptr when there is none.
 const PrintJob* find(const std::string& name);
@@ -80,6 +80,7 @@ std::vector<PrintJob> setupPrintJobs();
 std::vector<PrintJob> preparationPrintJobs();
 std::vector<PrintJob> trialDayPrintJobs();
 std::vector<PrintJob> scoringPrintJobs();
+std::vector<PrintJob> awardPrintJobs(); // High in Trial, High Combined, ribbons
 std::vector<PrintJob> reportPrintJobs();
 std::vector<PrintJob> labelPrintJobs();
 std::vector<PrintJob> slipPrintJobs();

@@ -5,6 +5,7 @@
 #include "storage/CommandGuard.h"
 #include "storage/DataModule.h"
 #include "storage/Messages.h"
+#include "trialday/AwardFormCommands.h"
 #include "trialday/ClassResultsReport.h"
 #include "ui/ReportPreviewWindow.h"
 
@@ -58,10 +59,22 @@ QString TObedScoresForm1::printCaption() const
 void TObedScoresForm1::addViewMenu(QMenuBar* bar)
 {
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
-    // High in Trial and High Combined are built on their own branch; the
-    // items stay visible and disabled until their windows are wired in.
-    view->addAction(QStringLiteral("H.I.T. Determination"))->setEnabled(false);
-    view->addAction(QStringLiteral("High Combined Report"))->setEnabled(false);
+    // Both read every class's results through lookups that ignore the
+    // class filter; a score being typed is saved first.
+    connect(view->addAction(QStringLiteral("H.I.T. Determination")), &QAction::triggered, this,
+            [this] {
+                run([this] {
+                    if (saveRecord())
+                        openHighInTrialWindow(data_, this);
+                });
+            });
+    connect(view->addAction(QStringLiteral("High Combined Report")), &QAction::triggered, this,
+            [this] {
+                run([this] {
+                    if (saveRecord())
+                        previewHighCombined(data_, HighCombined::Variant::ScoringWindow, this);
+                });
+            });
 }
 
 void TObedScoresForm1::addReportMenu(QMenu* report)
@@ -77,8 +90,7 @@ void TObedScoresForm1::addReportMenu(QMenu* report)
             [this] { run([this] { openCatalogWithScores(openCatalogBookletWindow); }); });
     connect(print->addAction(QStringLiteral("Full Page Format")), &QAction::triggered, this,
             [this] { run([this] { openCatalogWithScores(openCatalogFullPageWindow); }); });
-    // The ribbon labels window is built on its own branch; wired in at merge.
-    report->addAction(QStringLiteral("Print Ribbon Labels"))->setEnabled(false);
+    addRibbonLabels(report);
 }
 
 void TObedScoresForm1::printClass()

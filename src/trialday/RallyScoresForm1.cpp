@@ -62,8 +62,7 @@ void TRallyScoresForm1::addReportMenu(QMenu* report)
     QAction* book = report->addAction(QStringLiteral("Print Class Results (Judge's Book) "));
     enableWithClass(book);
     connect(book, &QAction::triggered, this, [this] { run([this] { printClass(); }); });
-    // The ribbon labels window is built on its own branch; wired in at merge.
-    report->addAction(QStringLiteral("Print Ribbon Labels"))->setEnabled(false);
+    addRibbonLabels(report);
     connect(report->addAction(QStringLiteral("Preview Catalog With Scores  (All Trials)")),
             &QAction::triggered, this,
             [this] { run([this] { openCatalogWithScores(openCatalogPreviewWindow); }); });

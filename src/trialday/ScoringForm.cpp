@@ -4,6 +4,7 @@
 #include "storage/DataModule.h"
 #include "storage/Messages.h"
 #include "storage/TextRules.h"
+#include "trialday/AwardFormCommands.h"
 #include "ui/RecordNavigatorWidget.h"
 #include "ui/TableModel.h"
 
@@ -261,6 +262,22 @@ void ScoringForm::enableWithClass(QAction* action)
 {
     classActions_ << action;
     action->setEnabled(loaded_.has_value());
+}
+
+void ScoringForm::addRibbonLabels(QMenu* report)
+{
+    QAction* ribbons = report->addAction(QStringLiteral("Print Ribbon Labels"));
+    enableWithClass(ribbons);
+    connect(ribbons, &QAction::triggered, this, [this] {
+        run([this] {
+            if (!saveRecord())
+                return;
+            RibbonLabels::LoadedClass cls;
+            if (loaded_)
+                cls = {loaded_->trial, loaded_->key};
+            openRibbonLabelsWindow(data_, cls, this);
+        });
+    });
 }
 
 QAction* ScoringForm::action(const QString& caption) const

@@ -108,6 +108,8 @@ protected:
     void run(const std::function<void()>& step);
     // An item that needs a loaded class.
     void enableWithClass(QAction* action);
+    // Report, "Print Ribbon Labels": the ribbon labels of the loaded class.
+    void addRibbonLabels(QMenu* report);
     void refreshGrid();
     void showRecord();
     void setIndexStatus(const QString& order);

@@ -52,7 +52,8 @@ protected:
     DataRootFixture fixture;
 };
 
-// The options a job cannot do without: the show, the section and the trial.
+// The options a job cannot do without: the show, the section, the trial and
+// the class.
 PrintOptions optionsFor(const PrintJob& job)
 {
     std::map<std::string, std::string> options;

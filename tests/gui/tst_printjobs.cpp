@@ -1,6 +1,7 @@
 #include "CatalogShow.h"
 #include "DataRootFixture.h"
 #include "PdfText.h"
+#include "SampleResults.h"
 
 #include "CliRun.h"
 #include "communication/ExhSlipsForm.h"
@@ -25,6 +26,8 @@
 #include "trialday/ChoiceBoxWidget.h"
 #include "trialday/ObJudgeSchedForm1.h"
 #include "trialday/ObedGateForm.h"
+#include "trialday/ObedHITForm1.h"
+#include "trialday/ObedRibbonForm.h"
 #include "trialday/ObedScoresForm1.h"
 #include "trialday/RallyBookForm1.h"
 #include "trialday/RallyClassPickerWidget.h"
@@ -328,6 +331,22 @@ class PrintJobsTest : public QObject
                   QVERIFY(window.saveAsPdf());
               },
               {"--show", "1"}}},
+            {"high-in-trial",
+             {[](PrintJobsTest& t, const QString& pdf) {
+                  TObedHITForm1 window(t.fixture->data());
+                  t.saveModalAsPdf<ReportPreviewWindow>(pdf);
+                  window.previewAction()->trigger();
+              },
+              {"--show", "1"}}},
+            {"high-combined", reportsItem<ReportPreviewWindow>(MenuAction::ObedienceHighCombined)},
+            {"ribbons",
+             {[](PrintJobsTest& t, const QString& pdf) {
+                  TObedRibbonForm window(t.fixture->data(), {1, "ORNA"});
+                  window.begin();
+                  t.fixture->messages.answerText(pdf);
+                  window.saveAsPdf();
+              },
+              {"--show", "1", "--trial", "1", "--class", "ORNA"}}},
             {"class-counts", reportsItem<ReportPreviewWindow>(MenuAction::ClassCounts)},
             {"fee-counts", reportsItem<ReportPreviewWindow>(MenuAction::FeeCounts)},
             {"verify-input",
@@ -409,6 +428,7 @@ private slots:
         fixture->data().OpenClasses();
         fixture->data().OpenCatGroups();
         makeCatalogShow(fixture->data(), 30);
+        addSampleResults(fixture->data());
         addPeople();
     }
 

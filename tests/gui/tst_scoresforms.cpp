@@ -119,8 +119,12 @@ private slots:
         QVERIFY(!form.placingsButton()->isEnabled());
         QVERIFY(!form.tasksMenu()->menuAction()->isEnabled());
         QVERIFY(!form.grid()->isVisible());
+        QVERIFY(!form.action("Print Ribbon Labels")->isEnabled());
+        QVERIFY(form.action("H.I.T. Determination")->isEnabled());
+        QVERIFY(form.action("High Combined Report")->isEnabled());
 
         load(form, "Novice A");
+        QVERIFY(form.action("Print Ribbon Labels")->isEnabled());
         QCOMPARE(form.instructions()->toPlainText(),
                  TObedScoresForm1::instructionTexts().join(u'\n'));
         QVERIFY(form.placingsButton()->isEnabled());
