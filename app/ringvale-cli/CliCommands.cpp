@@ -6,6 +6,7 @@
 #include "DemoCommand.h"
 #include "EntryImportCommand.h"
 #include "JudgeCommands.h"
+#include "MailCommand.h"
 #include "PreviousImportCommand.h"
 #include "PrintJobs.h"
 #include "RootCommands.h"
@@ -73,6 +74,10 @@ const std::vector<CliCommand>& cliCommands()
          "build show N's catalog table as the catalog windows do, walking the entries in the "
          "order of TAG (NAME unless given); prints \"N catalog rows\"",
          catalogCommand},
+        {"mail", "mail process-show --show N [--again]",
+         "take show N's exhibitors into the mailing list as Process A Show does; prints \"N "
+         "people added, M updated\"; a show already processed is refused without --again",
+         mailCommand},
         {"help", "help [COMMAND]", "show every command, or one command's usage", helpCommand},
     };
     return commands;

@@ -1,5 +1,6 @@
 #include "entry/MainFormCommands.h"
 
+#include "communication/MailForm.h"
 #include "entry/EntryDeskWidget.h"
 #include "entry/EntryDog.h"
 #include "entry/EntryOrders.h"
@@ -242,6 +243,8 @@ constexpr MenuCommand kCommands[] = {
      [](MenuCommandContext& c) { openShowDatesWindow(c.data, &c.form, false); }},
     {MenuAction::DogMaster, openDogMaster},
     {MenuAction::Owners, openOwners},
+    {MenuAction::MailingList,
+     [](MenuCommandContext& c) { openMailWindow(c.data, c.session.keyboard, &c.form); }},
     {MenuAction::Judges,
      [](MenuCommandContext& c) { openJudgesWindow(c.data, c.session.keyboard, &c.form); }},
     {MenuAction::JudgeAssignments,

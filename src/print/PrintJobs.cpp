@@ -51,6 +51,8 @@ const std::vector<PrintJob>& all()
             list.push_back(std::move(job));
         for (PrintJob& job : labelPrintJobs())
             list.push_back(std::move(job));
+        for (PrintJob& job : mailingListPrintJobs())
+            list.push_back(std::move(job));
         return list;
     }();
     return jobs;

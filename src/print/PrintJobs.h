@@ -66,7 +66,7 @@ namespace PrintJobs
 {
 
 // Every job, those of the master databases first, then the show setup's,
-// the trial preparation's, the trial day's, the reports' and the labels'.
+// the trial preparation's, the trial day's, the reports', the labels' and the mailing list's.
 const std::vector<PrintJob>& all();
 // The job of that name; nullptr when there is none.
 const PrintJob* find(const std::string& name);
@@ -80,3 +80,4 @@ std::vector<PrintJob> preparationPrintJobs();
 std::vector<PrintJob> trialDayPrintJobs();
 std::vector<PrintJob> reportPrintJobs();
 std::vector<PrintJob> labelPrintJobs();
+std::vector<PrintJob> mailingListPrintJobs();

@@ -171,7 +171,8 @@ TEST(CliCommandLine, PrintListGivesEachJobItsOptionsAndADescription)
                                   "judges-book", "schedule-lists", "class-counts", "fee-counts",
                                   "verify-input", "notes", "prepaid", "workers", "emails-sent",
                                   "email-addresses", "email-string", "armband-labels",
-                                  "address-labels", "return-labels", "checkin-labels"}));
+                                  "address-labels", "return-labels", "checkin-labels", "mail-list",
+                                  "mail-emails-string", "mail-labels"}));
     EXPECT_TRUE(run.out.startsWith(
         "owners-list [--order name|zip|emailsrt|ownerid|input] (--rtf FILE | --pdf FILE)\n    "))
         << s(run.out);
