@@ -271,7 +271,7 @@ QWidget* TMailForm::buildPanel()
 
 void TMailForm::buildMenus()
 {
-    QMenu* file = new QMenu(QStringLiteral("&File"), this);
+    QMenu* file = new QMenu(QStringLiteral("Fi&le"), this);
     menuBar()->insertMenu(indexMenu()->menuAction(), file);
     file->addAction(QStringLiteral("Close"), this, &QWidget::close);
     file->addAction(QStringLiteral("Exit Program"), this, [this] {
@@ -284,7 +284,8 @@ void TMailForm::buildMenus()
     for (int k = 0; k < orders; ++k)
         indexMenu()->actions().at(k)->setToolTip(mailOrders().at(k).hint);
 
-    QMenu* filters = new QMenu(QStringLiteral("Fi&lters"), this);
+    // "&Find" and "&Toggle Stored" have F and T; Filters has no letter left.
+    QMenu* filters = new QMenu(QStringLiteral("Filters"), this);
     menuBar()->insertMenu(tasksMenu()->menuAction(), filters);
     auto* categories = new QActionGroup(this);
     for (MailCategory category : {MailCategory::All, MailCategory::Obedience, MailCategory::Rally,
@@ -327,6 +328,7 @@ void TMailForm::buildMenus()
                 [this, kind] { showListing(kind); });
     connect(emailStringAction_, &QAction::triggered, this, &TMailForm::showEmailString);
 
+    tasksMenu()->setTitle(QStringLiteral("Tas&ks"));
     processAction_ = new QAction(QStringLiteral("Process A Show"), this);
     tasksMenu()->insertAction(packAction(), processAction_);
     connect(processAction_, &QAction::triggered, this, &TMailForm::processShow);
