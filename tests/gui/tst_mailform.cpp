@@ -144,7 +144,8 @@ private slots:
         QCOMPARE(window->filterPanel()->text(), "Filter = Obedience Only");
         QCOMPARE(window->model().rowCount(), 2);
         window->hideStoredAction()->trigger();
-        QCOMPARE(window->model().rowCount(), 1) << "the stored obedience person is hidden";
+        // The stored obedience person is hidden.
+        QCOMPARE(window->model().rowCount(), 1);
         QCOMPARE(window->box("last")->text(), "Smith");
         QCOMPARE(window->hideStoredAction()->text(), "Show Stored");
         window->storedOnlyAction()->trigger();
