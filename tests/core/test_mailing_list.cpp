@@ -119,7 +119,11 @@ protected:
 
     static QStringList lines(const RichListing& listing)
     {
-        return listing.document().toPlainText().split(u'\n');
+        // A table leaves an empty paragraph after it.
+        QStringList shown = listing.document().toPlainText().split(u'\n');
+        while (!shown.isEmpty() && shown.constLast().isEmpty())
+            shown.removeLast();
+        return shown;
     }
 
     DataRootFixture fixture;
@@ -366,7 +370,7 @@ TEST_F(MailingListTest, ListingsLeaveOutDeletedAndTakeStoredAsTheirTitlesSay)
         {K::Stored,
          {MailCategory::Rally},
          "Info for STORED Records in Mailing Database",
-         "Address   City, State  Zip|Phone|Email|Sid Stash|1 Stash Rd   ,    ||"},
+         "Address   City, State  Zip|Phone|Email|Sid Stash|1 Stash Rd   ,    "},
     };
     for (const auto& c : cases) {
         const RichListing listing = MailingListings::listing(c.kind, mail(), "NAME", c.view);
