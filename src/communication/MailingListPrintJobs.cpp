@@ -41,14 +41,14 @@ Result<PrintJob::Make> mailList(const PrintOptions& options)
     const Result<MailingListView> view = viewOf(options, "mail-list");
     if (!view)
         return refused(view.message());
-    const QString listName = options.value("--list", QStringLiteral("full"));
+    const QString listName = options.value("--report", QStringLiteral("full"));
     MailingListings::Kind kind = MailingListings::Kind::Full;
     if (listName == u"emails")
         kind = MailingListings::Kind::Emails;
     else if (listName == u"stored")
         kind = MailingListings::Kind::Stored;
     else if (listName != u"full")
-        return refused("print mail-list: unknown list " + listName + " (full, emails or stored)");
+        return refused("print mail-list: unknown report " + listName + " (full, emails or stored)");
     const QString order = options.value("--order", QStringLiteral("name"));
     if (order != u"name" && order != u"zip" && order != u"emailsrt")
         return refused("print mail-list: unknown order " + order + " (name, zip or emailsrt)");
@@ -100,10 +100,10 @@ std::vector<PrintJob> mailingListPrintJobs()
         {"mail-list",
          "the mailing list: the people not stored, those of them with an e-mail address, or the "
          "stored people; records marked deleted left out",
-         "[--list full|emails|stored] [--order name|zip|emailsrt] "
+         "[--report full|emails|stored] [--order name|zip|emailsrt] "
          "[--filter all|obed|rally|obed-rally] (--rtf FILE | --pdf FILE)",
          RichListing::offered(),
-         {"--list", "--order", "--filter"},
+         {"--report", "--order", "--filter"},
          mailList},
         {"mail-emails-string",
          "the mailing list's e-mail addresses separated by commas, twenty to a line; stored and "

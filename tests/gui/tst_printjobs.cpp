@@ -207,7 +207,7 @@ class PrintJobsTest : public QObject
                   t.saveModalAsPdf<TextListingWindow>(pdf);
                   window.listingAction(MailingListings::Kind::Full)->trigger();
               },
-              {"--list", "full", "--order", "name"}}},
+              {"--report", "full", "--order", "name"}}},
             {"mail-emails-string",
              {[](PrintJobsTest& t, const QString& pdf) {
                   TMailForm window(t.fixture->data(), KeyboardSettings{});
