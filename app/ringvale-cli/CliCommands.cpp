@@ -9,7 +9,9 @@
 #include "MailCommand.h"
 #include "PreviousImportCommand.h"
 #include "PrintJobs.h"
+#include "ResultsCommand.h"
 #include "RootCommands.h"
+#include "ScoresCommand.h"
 #include "ShowCommands.h"
 #include "SortKeysCommand.h"
 
@@ -74,6 +76,17 @@ const std::vector<CliCommand>& cliCommands()
          "build show N's catalog table as the catalog windows do, walking the entries in the "
          "order of TAG (NAME unless given); prints \"N catalog rows\"",
          catalogCommand},
+        {"scores",
+         "scores load --show N --trial T --class KEY | scores import --show N FILE.csv | scores "
+         "place --show N --trial T --class KEY",
+         "load a class of a trial for scoring (prints \"N dogs loaded\"), save the scores of a "
+         "CSV file as the score windows save them, or calculate a class's placings (prints "
+         "place,armband,score)",
+         scoresCommand},
+        {"results", "results export --show N [--trial T] FILE.csv",
+         "write every scored result of show N as CSV: trial, class, armband, registration, dog, "
+         "owner, score, time, qualifying and place",
+         resultsCommand},
         {"mail", "mail process-show --show N [--again]",
          "take show N's exhibitors into the mailing list as Process A Show does; prints \"N "
          "people added, M updated\"; a show already processed is refused without --again",

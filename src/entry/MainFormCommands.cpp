@@ -1,6 +1,8 @@
 #include "entry/MainFormCommands.h"
 
+#include "communication/ExhSlipsForm.h"
 #include "communication/MailForm.h"
+#include "communication/ViewSlipsForm.h"
 #include "entry/EntryDeskWidget.h"
 #include "entry/EntryDog.h"
 #include "entry/EntryOrders.h"
@@ -35,8 +37,10 @@
 #include "storage/SessionSettings.h"
 #include "trialday/ObJudgeSchedForm1.h"
 #include "trialday/ObedGateForm.h"
+#include "trialday/ObedScoresForm1.h"
 #include "trialday/RallyBookForm1.h"
 #include "trialday/RallyGatePrtForm1.h"
+#include "trialday/RallyScoresForm1.h"
 #include "ui/HelpText.h"
 #include "ui/HelpViewerWindow.h"
 
@@ -270,6 +274,11 @@ constexpr MenuCommand kCommands[] = {
     {MenuAction::OrderRallyJumpDescending, selectOrder<MenuAction::OrderRallyJumpDescending>},
     {MenuAction::OrderBreedName, selectOrder<MenuAction::OrderBreedName>},
     {MenuAction::OrderInputOrder, selectOrder<MenuAction::OrderInputOrder>},
+    {MenuAction::ViewEntryConfirmation,
+     [](MenuCommandContext& c) {
+         if (entrySaved(c))
+             openViewSlipsWindow(c.data, &c.form);
+     }},
     {MenuAction::GridFormat,
      [](MenuCommandContext& c) {
          // A move in the grid would throw away an entry being typed: it is
@@ -299,6 +308,9 @@ constexpr MenuCommand kCommands[] = {
      [](MenuCommandContext& c) {
          openJudgeSchedWindow(c.data, ClassCodes::Section::Rally, &c.form);
      }},
+    {MenuAction::ObedienceScores,
+     [](MenuCommandContext& c) { openListing(c, openObedScoresWindow); }},
+    {MenuAction::RallyScores, [](MenuCommandContext& c) { openListing(c, openRallyScoresWindow); }},
     {MenuAction::RallyJudgesBook,
      [](MenuCommandContext& c) { openRallyBookWindow(c.data, &c.form); }},
     {MenuAction::CatalogBooklet,
@@ -332,6 +344,13 @@ constexpr MenuCommand kCommands[] = {
      }},
     {MenuAction::ExhibitorIndexPreview,
      [](MenuCommandContext& c) { openListing(c, openViewExhibitorsWindow); }},
+    {MenuAction::ExhibitorSlips,
+     [](MenuCommandContext& c) {
+         if (!entrySaved(c))
+             return;
+         openExhibitorSlipsWindow(c.data, &c.form);
+         c.form.entryDesk()->refresh();
+     }},
     {MenuAction::ClassCounts, previewReport<TfrmClassCounts>},
     {MenuAction::FeeCounts, previewReport<TfrmFeeCounts>},
     {MenuAction::EmailConfirmationsListing, showListing<TEmailSentListForm>},

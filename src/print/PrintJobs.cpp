@@ -47,9 +47,13 @@ const std::vector<PrintJob>& all()
             list.push_back(std::move(job));
         for (PrintJob& job : trialDayPrintJobs())
             list.push_back(std::move(job));
+        for (PrintJob& job : scoringPrintJobs())
+            list.push_back(std::move(job));
         for (PrintJob& job : reportPrintJobs())
             list.push_back(std::move(job));
         for (PrintJob& job : labelPrintJobs())
+            list.push_back(std::move(job));
+        for (PrintJob& job : slipPrintJobs())
             list.push_back(std::move(job));
         for (PrintJob& job : mailingListPrintJobs())
             list.push_back(std::move(job));

@@ -66,7 +66,8 @@ namespace PrintJobs
 {
 
 // Every job, those of the master databases first, then the show setup's,
-// the trial preparation's, the trial day's, the reports', the labels' and the mailing list's.
+// the trial preparation's, the trial day's, the reports', the labels',
+// the exhibitor slips and the mailing list's.
 const std::vector<PrintJob>& all();
 // The job of that name; nullptr when there is none.
 const PrintJob* find(const std::string& name);
@@ -78,6 +79,8 @@ std::vector<PrintJob> masterPrintJobs();
 std::vector<PrintJob> setupPrintJobs();
 std::vector<PrintJob> preparationPrintJobs();
 std::vector<PrintJob> trialDayPrintJobs();
+std::vector<PrintJob> scoringPrintJobs();
 std::vector<PrintJob> reportPrintJobs();
 std::vector<PrintJob> labelPrintJobs();
+std::vector<PrintJob> slipPrintJobs();
 std::vector<PrintJob> mailingListPrintJobs();

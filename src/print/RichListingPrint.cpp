@@ -1,6 +1,7 @@
 #include "print/RichListing.h"
 
 #include "print/PaperCanvas.h"
+#include "print/TextPages.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -42,15 +43,20 @@ PrintOutcome RichListing::paint(QPagedPaintDevice& device,
                       paper.height() - canvas.fromMillimetres(topMargin + bottomMargin));
 
     // Laid out again on a copy at the device's resolution, so the window's
-    // own layout for the screen stays as it is.
+    // own layout for the screen stays as it is. Every change to a document
+    // that has a layout lays the whole of it out again, a long table
+    // included, so the copy is set up with no page size first (a layout
+    // without one does nothing), given the device, and laid out once when
+    // the page size is set last.
     std::unique_ptr<QTextDocument> pages(document_->clone());
-    pages->documentLayout()->setPaintDevice(&device);
+    pages->setPageSize(QSizeF(0, 0));
     pages->setDocumentMargin(0);
     // Nothing may run past the right margin: a word too long for its line or
     // its column (an e-mail address) is broken where the line is full.
     QTextOption wrapping = pages->defaultTextOption();
     wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     pages->setDefaultTextOption(wrapping);
+    pages->documentLayout()->setPaintDevice(&device);
     pages->setPageSize(body.size());
 
     QFont footerFont("Courier New");
@@ -58,6 +64,8 @@ PrintOutcome RichListing::paint(QPagedPaintDevice& device,
     const QFontMetricsF footerMetrics(footerFont, &device);
     QPainter& painter = canvas.painter();
     const int pageCount = pages->pageCount();
+    const std::optional<TextPages> text = TextPages::of(*pages);
+    const QRectF whole = pages->documentLayout()->frameBoundingRect(pages->rootFrame());
     for (int page = 0; page < pageCount; ++page) {
         if (aborted && aborted()) {
             outcome.aborted = true;
@@ -71,12 +79,18 @@ PrintOutcome RichListing::paint(QPagedPaintDevice& device,
         painter.save();
         painter.translate(body.left(), body.top() - view.top());
         painter.setClipRect(view);
-        QAbstractTextDocumentLayout::PaintContext context;
         // The layout also draws a line that only touches the clip's lower edge;
         // invisible, but it would put that line's text in the PDF twice.
-        context.clip = view.adjusted(0, 0, 0, -1);
-        context.palette.setColor(QPalette::Text, Qt::black);
-        pages->documentLayout()->draw(&painter, context);
+        const QRectF clip = view.adjusted(0, 0, 0, -1);
+        if (text) {
+            painter.setPen(Qt::black);
+            text->drawPage(painter, page, clip & whole);
+        } else {
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = clip;
+            context.palette.setColor(QPalette::Text, Qt::black);
+            pages->documentLayout()->draw(&painter, context);
+        }
         painter.restore();
 
         painter.setFont(footerFont);

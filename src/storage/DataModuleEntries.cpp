@@ -99,11 +99,10 @@ Tdmod::EntryResult Tdmod::ResultForEntry(int trial, const QString& classKey, con
         tag = "team";
         key = head + teamCode + pad5(armband);
     } else {
+        // The whole number, padded as stored: "AB123" must not take the
+        // result of "AB1234".
         tag = "regkey";
-        QString r = reg;
-        while (r.endsWith(u' '))
-            r.chop(1);
-        key = head + r;
+        key = head + reg.leftJustified(12, u' ', true);
     }
     EntryResult result;
     QString score;

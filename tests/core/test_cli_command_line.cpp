@@ -164,16 +164,45 @@ TEST(CliCommandLine, PrintListGivesEachJobItsOptionsAndADescription)
         EXPECT_TRUE(lines[i + 1].startsWith("    ")) << s(lines[i + 1]);
         EXPECT_GT(lines[i + 1].trimmed().size(), 20) << s(lines[i + 1]);
     }
-    EXPECT_EQ(names,
-              (QStringList{
-                  "owners-list",      "owners-labels",     "judges-list",        "judges-labels",
-                  "classes",          "catgroups-codes",   "catgroups-full",     "catalog-booklet",
-                  "catalog-fullpage", "catalog-preview",   "exhibitor-index",    "breeds-entered",
-                  "gate-sheets",      "rally-score-boxes", "judges-book",        "schedule-lists",
-                  "class-counts",     "fee-counts",        "verify-input",       "notes",
-                  "prepaid",          "workers",           "emails-sent",        "email-addresses",
-                  "email-string",     "armband-labels",    "address-labels",     "return-labels",
-                  "checkin-labels",   "mail-list",         "mail-emails-string", "mail-labels"}));
+    // One job a line, in the job table's order.
+    // clang-format off
+    EXPECT_EQ(names, (QStringList{
+        "owners-list",
+        "owners-labels",
+        "judges-list",
+        "judges-labels",
+        "classes",
+        "catgroups-codes",
+        "catgroups-full",
+        "catalog-booklet",
+        "catalog-fullpage",
+        "catalog-preview",
+        "exhibitor-index",
+        "breeds-entered",
+        "gate-sheets",
+        "rally-score-boxes",
+        "judges-book",
+        "schedule-lists",
+        "class-results",
+        "class-counts",
+        "fee-counts",
+        "verify-input",
+        "notes",
+        "prepaid",
+        "workers",
+        "emails-sent",
+        "email-addresses",
+        "email-string",
+        "armband-labels",
+        "address-labels",
+        "return-labels",
+        "checkin-labels",
+        "slips",
+        "mail-list",
+        "mail-emails-string",
+        "mail-labels",
+    }));
+    // clang-format on
     EXPECT_TRUE(run.out.startsWith(
         "owners-list [--order name|zip|emailsrt|ownerid|input] (--rtf FILE | --pdf FILE)\n    "))
         << s(run.out);

@@ -62,6 +62,8 @@ PrintOptions optionsFor(const PrintJob& job)
         options["--section"] = "rally";
     if (std::ranges::count(job.options, "--trial"))
         options["--trial"] = "1";
+    if (std::ranges::count(job.options, "--class"))
+        options["--class"] = "ORNA";
     if (job.name == "exhibitor-index")
         options["--format"] = "preview";
     return PrintOptions(options);

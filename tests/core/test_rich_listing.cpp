@@ -5,6 +5,8 @@
 
 #include <QTextDocument>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -93,6 +95,43 @@ TEST_F(RichListingTest, LandscapeTurnsThePage)
     const PdfWord* footer = pdf.find("1", 1);
     ASSERT_NE(footer, nullptr);
     EXPECT_NEAR(footer->xMax, points(279.4 - 15), 2);
+}
+
+TEST_F(RichListingTest, ATableRunsOverPagesUnderItsHeadingOnEach)
+{
+    RichListing listing;
+    listing.addLine("Title");
+    listing.setPointSize(8);
+    QList<QStringList> rows;
+    for (int i = 1; i <= 300; ++i)
+        rows << QStringList{"Name" + QString::number(i), "Town" + QString::number(i)};
+    listing.addTable({"Who", "Where"}, rows);
+    listing.addLine("Closing");
+    const PdfWords pdf = printed(listing);
+    ASSERT_GE(pdf.pages, 3);
+
+    // Every row once, in order, each below its page's heading; the heading
+    // at the top of the text on every page after the first.
+    std::vector<int> seen;
+    for (int page = 1; page <= pdf.pages; ++page) {
+        const PdfWord* heading = pdf.find("Who", page);
+        ASSERT_NE(heading, nullptr) << page;
+        if (page > 1)
+            EXPECT_NEAR(heading->yMin, points(30), 3) << page;
+        for (const PdfWord& word : pdf.words) {
+            if (word.page != page || !word.text.startsWith("Name"))
+                continue;
+            seen.push_back(word.text.mid(4).toInt());
+            EXPECT_GT(word.yMin, heading->yMax) << word.text.toStdString();
+            EXPECT_LE(word.yMax, points(279.4 - 25)) << word.text.toStdString();
+            const PdfWord* town = pdf.find("Town" + word.text.mid(4), page);
+            ASSERT_NE(town, nullptr) << word.text.toStdString();
+            EXPECT_NEAR(town->yMin, word.yMin, 0.5) << word.text.toStdString();
+        }
+    }
+    ASSERT_EQ(seen.size(), 300u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_NE(pdf.find("Closing", pdf.pages), nullptr);
 }
 
 } // namespace

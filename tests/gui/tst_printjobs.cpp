@@ -3,6 +3,7 @@
 #include "PdfText.h"
 
 #include "CliRun.h"
+#include "communication/ExhSlipsForm.h"
 #include "communication/MailForm.h"
 #include "entry/MainForm.h"
 #include "entry/MainFormCommands.h"
@@ -25,6 +26,7 @@
 #include "trialday/ChoiceBoxWidget.h"
 #include "trialday/ObJudgeSchedForm1.h"
 #include "trialday/ObedGateForm.h"
+#include "trialday/ObedScoresForm1.h"
 #include "trialday/RallyBookForm1.h"
 #include "trialday/RallyClassPickerWidget.h"
 #include "trialday/RallyGatePrtForm1.h"
@@ -37,6 +39,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTabBar>
@@ -306,6 +309,17 @@ class PrintJobsTest : public QObject
                   window.listing()->saveAsPdf();
               },
               {"--show", "1", "--section", "rally"}}},
+            {"class-results",
+             {[](PrintJobsTest& t, const QString& pdf) {
+                  TObedScoresForm1 window(t.fixture->data());
+                  window.show();
+                  window.classList()->setCurrentIndex(window.classList()->findText("Novice A"));
+                  window.loadEntries();
+                  QVERIFY(window.loadedClass());
+                  t.saveModalAsPdf<ReportPreviewWindow>(pdf);
+                  window.printButton()->click();
+              },
+              {"--show", "1", "--trial", "1", "--class", "ORNA"}}},
             {"catalog-booklet",
              {[](PrintJobsTest& t, const QString& pdf) {
                   TCatalogBookletForm1 window(t.fixture->data());
@@ -364,6 +378,14 @@ class PrintJobsTest : public QObject
             {"address-labels", reportsItem<LabelSheetWindow>(MenuAction::EntryAddressLabels)},
             {"return-labels", reportsItem<TReturnAddrForm1>(MenuAction::ReturnAddressLabels)},
             {"checkin-labels", labelsItem<TCheckInLabs2Form1>(MenuAction::CheckInEnvelopes)},
+            {"slips",
+             {[](PrintJobsTest& t, const QString& pdf) {
+                  t.fixture->data().OpenShowFile(t.fixture->data().root().showEntryFile(1));
+                  TExhSlipsForm window(t.fixture->data());
+                  t.fixture->messages.answerText(pdf);
+                  window.saveAsPdf();
+              },
+              {"--show", "1", "--prepaid"}}},
         };
         return ends;
     }
