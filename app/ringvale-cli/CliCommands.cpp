@@ -8,6 +8,7 @@
 #include "DemoCommand.h"
 #include "EntryImportCommand.h"
 #include "JudgeCommands.h"
+#include "MailCommand.h"
 #include "PreviousImportCommand.h"
 #include "PrintJobs.h"
 #include "ResultsCommand.h"
@@ -105,6 +106,10 @@ const std::vector<CliCommand>& cliCommands()
          "deliver it through the mail server (password from the secret store or "
          "RINGVALE_SMTP_PASSWORD), tick its \"Email Conf Sent\" and print \"sent to ADDRESS\"",
          confirmCommand},
+        {"mail", "mail process-show --show N [--again]",
+         "take show N's exhibitors into the mailing list as Process A Show does; prints \"N "
+         "people added, M updated\"; a show already processed is refused without --again",
+         mailCommand},
         {"help", "help [COMMAND]", "show every command, or one command's usage", helpCommand},
     };
     return commands;

@@ -1,6 +1,7 @@
 #include "entry/MainFormCommands.h"
 
 #include "communication/ExhSlipsForm.h"
+#include "communication/MailForm.h"
 #include "communication/ViewSlipsForm.h"
 #include "entry/EntryDeskWidget.h"
 #include "entry/EntryDog.h"
@@ -259,6 +260,8 @@ constexpr MenuCommand kCommands[] = {
      [](MenuCommandContext& c) { openShowDatesWindow(c.data, &c.form, false); }},
     {MenuAction::DogMaster, openDogMaster},
     {MenuAction::Owners, openOwners},
+    {MenuAction::MailingList,
+     [](MenuCommandContext& c) { openMailWindow(c.data, c.session.keyboard, &c.form); }},
     {MenuAction::Judges,
      [](MenuCommandContext& c) { openJudgesWindow(c.data, c.session.keyboard, &c.form); }},
     {MenuAction::JudgeAssignments,

@@ -7,9 +7,6 @@
 namespace OwnerLabels
 {
 
-namespace
-{
-
 const LabelLayout& layout()
 {
     static const LabelLayout label = [] {
@@ -23,8 +20,6 @@ const LabelLayout& layout()
     }();
     return label;
 }
-
-} // namespace
 
 QString caption()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/LabelLayout.h"
 #include "print/LabelRun.h"
 #include "print/LabelStock.h"
 
@@ -23,6 +24,9 @@ namespace OwnerLabels
 {
 
 QString caption();
+// The four lines of an owner's label: name, address, city with state and
+// zip, country. The mailing list's labels are laid out the same.
+const LabelLayout& layout();
 // The window's line that says which owners print.
 QString modeText(OwnerLabelMode mode);
 const LabelStock& stock();

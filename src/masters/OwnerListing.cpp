@@ -12,7 +12,9 @@ QString field(const dbf::RecordView& owner, const char* name)
     return RecordValues::text(owner, name);
 }
 
-QStringList ownerRow(const dbf::RecordView& owner)
+} // namespace
+
+QStringList addressListingRow(const dbf::RecordView& owner)
 {
     return {field(owner, "first") + u' ' + field(owner, "last"),
             field(owner, "address") + "   " + field(owner, "city") + ", " + field(owner, "state") +
@@ -20,23 +22,28 @@ QStringList ownerRow(const dbf::RecordView& owner)
             field(owner, "phone"), field(owner, "email")};
 }
 
-} // namespace
-
 RichListing ownerListing(const dbf::Table& owners)
 {
-    RichListing listing(kOwnerListingCaption);
+    return addressListing(kOwnerListingCaption,
+                          QStringLiteral("Address Info for Individuals in Database"), owners,
+                          owners.recordsInOrder(owners.order(), [](const dbf::RecordView& owner) {
+                              return !owner.deleted();
+                          }));
+}
+
+RichListing addressListing(const QString& caption, const QString& heading, const dbf::Table& people,
+                           const std::vector<std::uint32_t>& records)
+{
+    RichListing listing(caption);
     listing.setFont(QStringLiteral("Arial"), 10);
     listing.setBold(true);
-    listing.addLine(QStringLiteral("Address Info for Individuals in Database"));
+    listing.addLine(heading);
     listing.addLine(QStringLiteral(" "));
     listing.setPointSize(8);
     listing.setBold(false);
     QList<QStringList> rows;
-    for (std::uint32_t recno : owners.recordsInOrder(owners.order())) {
-        const dbf::RecordView owner = owners.record(recno);
-        if (!owner.deleted())
-            rows << ownerRow(owner);
-    }
+    for (std::uint32_t recno : records)
+        rows << addressListingRow(people.record(recno));
     listing.addTable({QStringLiteral("Full Name"), QStringLiteral("Address   City, State  Zip"),
                       QStringLiteral("Phone"), QStringLiteral("Email")},
                      rows);

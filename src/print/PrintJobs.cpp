@@ -57,6 +57,8 @@ const std::vector<PrintJob>& all()
             list.push_back(std::move(job));
         for (PrintJob& job : slipPrintJobs())
             list.push_back(std::move(job));
+        for (PrintJob& job : mailingListPrintJobs())
+            list.push_back(std::move(job));
         return list;
     }();
     return jobs;

@@ -67,7 +67,7 @@ namespace PrintJobs
 
 // Every job, those of the master databases first, then the show setup's,
 // the trial preparation's, the trial day's and its awards', the reports', the
-// labels' and the exhibitor slips.
+// labels', the exhibitor slips and the mailing list's.
 const std::vector<PrintJob>& all();
 // The job of that name; nullptr when there is none.
 const PrintJob* find(const std::string& name);
@@ -84,3 +84,4 @@ std::vector<PrintJob> awardPrintJobs(); // High in Trial, High Combined, ribbons
 std::vector<PrintJob> reportPrintJobs();
 std::vector<PrintJob> labelPrintJobs();
 std::vector<PrintJob> slipPrintJobs();
+std::vector<PrintJob> mailingListPrintJobs();

@@ -21,6 +21,7 @@ inline constexpr QStringView newSecretary = u"NurNewSec.txt";
 inline constexpr QStringView versionHistory = u"~nur26Notes.txt";
 inline constexpr QStringView breedNameFormats = u"nurbreeds.rtf";
 inline constexpr QStringView classKeys = u"classkeys.rtf";
+inline constexpr QStringView storedRecords = u"StoredRecs.rtf";
 
 // Reads the help file `name` from the help folder (found whatever the case of
 // its name) into `document`: a rich-text file (.rtf) as rich text, any other

@@ -201,6 +201,9 @@ TEST(CliCommandLine, PrintListGivesEachJobItsOptionsAndADescription)
         "return-labels",
         "checkin-labels",
         "slips",
+        "mail-list",
+        "mail-emails-string",
+        "mail-labels",
     }));
     // clang-format on
     EXPECT_TRUE(run.out.startsWith(

@@ -57,6 +57,7 @@ TEST(DataRoot, FirstStartLaysOutTheFoldersAndTables)
                                     "userdata/maildb25.dbf",
                                     "userdata/shwdates25.dbf",
                                     "help/NurNewSec.txt",
+                                    "help/StoredRecs.rtf",
                                     "help/classkeys.rtf",
                                     "help/nurbreeds.rtf",
                                     "help/nurhowto.rtf",

@@ -248,9 +248,9 @@ TEST_F(DataRootRepair, BreedsStartWithTheShippedListOnlyWhenMade)
 // name) is kept as it is, and one missing is written again.
 TEST_F(DataRootRepair, HelpTextsAreWrittenWhenMissingAndNeverOver)
 {
-    const QStringList names = {"NurNewSec.txt",  "classkeys.rtf",    "nurbreeds.rtf",
-                               "nurhowto.rtf",   "nurtranshow2.rtf", "ownerhelp.rtf",
-                               "~nur26Notes.txt"};
+    const QStringList names = {"NurNewSec.txt", "StoredRecs.rtf", "classkeys.rtf",
+                               "nurbreeds.rtf", "nurhowto.rtf",   "nurtranshow2.rtf",
+                               "ownerhelp.rtf", "~nur26Notes.txt"};
     EXPECT_EQ(QDir(path("help")).entryList(QDir::Files, QDir::Name), names);
     for (const QString& name : names)
         EXPECT_EQ(bytes("help/" + name), ShippedData::helpFile(name)) << s(name);

@@ -5,6 +5,7 @@
 
 #include "CliRun.h"
 #include "communication/ExhSlipsForm.h"
+#include "communication/MailForm.h"
 #include "entry/MainForm.h"
 #include "entry/MainFormCommands.h"
 #include "labels/ArmbandLabForm.h"
@@ -128,6 +129,20 @@ class PrintJobsTest : public QObject
                      {"zip", "36602"},
                      {"email", "cy@example.net"}});
         add(judges, {{"judgenum", "00003"}, {"first", "Bob"}, {"last", "Cole"}});
+        data.OpenMail();
+        dbf::Table& mail = *data.Mail();
+        add(mail, {{"first", "Ann"},
+                   {"last", "Lee"},
+                   {"address", "5 River Rd"},
+                   {"city", "Albany"},
+                   {"state", "NY"},
+                   {"zip", "12207"},
+                   {"email", "ann.lee@example.com"}});
+        add(mail,
+            {{"first", "Cy"}, {"last", "Brown"}, {"address", "77 Hill St"}, {"zip", "36602"}});
+        add(mail, {{"first", "Sal"}, {"last", "Stone"}, {"email", "sal@example.com"}});
+        mail.setLogical("stored", true);
+        mail.writeRecord();
         judges.setDeleted(true);
     }
 
@@ -192,6 +207,27 @@ class PrintJobsTest : public QObject
                   window.labelsAction(OwnerLabelMode::All)->trigger();
               },
               {}}},
+            {"mail-list",
+             {[](PrintJobsTest& t, const QString& pdf) {
+                  TMailForm window(t.fixture->data(), KeyboardSettings{});
+                  t.saveModalAsPdf<TextListingWindow>(pdf);
+                  window.listingAction(MailingListings::Kind::Full)->trigger();
+              },
+              {"--report", "full", "--order", "name"}}},
+            {"mail-emails-string",
+             {[](PrintJobsTest& t, const QString& pdf) {
+                  TMailForm window(t.fixture->data(), KeyboardSettings{});
+                  t.saveModalAsPdf<TextListingWindow>(pdf);
+                  window.emailStringAction()->trigger();
+              },
+              {}}},
+            {"mail-labels",
+             {[](PrintJobsTest& t, const QString& pdf) {
+                  TMailForm window(t.fixture->data(), KeyboardSettings{});
+                  t.saveModalAsPdf<LabelSheetWindow>(pdf);
+                  window.labelsAction(MailLabelMode::Active)->trigger();
+              },
+              {"--mode", "active"}}},
             {"judges-list",
              {[](PrintJobsTest& t, const QString& pdf) {
                   Tjudgeform window(t.fixture->data(), KeyboardSettings{});
