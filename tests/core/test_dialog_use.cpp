@@ -14,13 +14,11 @@
 namespace
 {
 
-// The source tree, found from this file's own place in it.
+// The source tree as the build names it (a compiler cache may shorten
+// __FILE__ to a path relative to the build folder).
 QDir sourceTree()
 {
-    QDir dir = QFileInfo(QStringLiteral(__FILE__)).absoluteDir();
-    dir.cdUp();
-    dir.cdUp();
-    return dir;
+    return QDir(QStringLiteral(RINGVALE_SOURCE_DIR));
 }
 
 struct Use {
