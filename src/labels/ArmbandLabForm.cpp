@@ -3,6 +3,7 @@
 #include "storage/CommandGuard.h"
 #include "storage/DataModule.h"
 #include "storage/Messages.h"
+#include "ui/LabelSheetButtonsWidget.h"
 #include "ui/LabelStartWidget.h"
 #include "ui/PrinterDialog.h"
 #include "ui/SavedGeometryWindow.h"
@@ -159,20 +160,9 @@ void TArmbandLabForm::begin()
     start_ = new LabelStartWidget(stock, sheetPage_);
     start_->startAtFirst();
     layout->addWidget(start_);
-    auto* buttons = new QHBoxLayout;
-    auto* print = new QPushButton("Print ", sheetPage_);
-    auto* pdf = new QPushButton("Save as PDF", sheetPage_);
-    auto* cancel = new QPushButton("Cancel ", sheetPage_);
-    buttons->addWidget(print);
-    buttons->addWidget(pdf);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(print, &QPushButton::clicked, this,
-            [this] { runGuarded(messages_, [this] { this->print(); }); });
-    connect(pdf, &QPushButton::clicked, this,
-            [this] { runGuarded(messages_, [this] { saveAsPdf(); }); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(new LabelSheetButtonsWidget(
+        this, messages_, QStringLiteral("Print "), QStringLiteral("Cancel "), [this] { print(); },
+        [this] { saveAsPdf(); }, sheetPage_));
     pages_->addWidget(sheetPage_);
     pages_->setCurrentWidget(sheetPage_);
 }

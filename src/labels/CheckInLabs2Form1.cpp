@@ -3,6 +3,7 @@
 #include "storage/CommandGuard.h"
 #include "storage/DataModule.h"
 #include "storage/Messages.h"
+#include "ui/LabelSheetButtonsWidget.h"
 #include "ui/LabelStartWidget.h"
 #include "ui/PrinterDialog.h"
 
@@ -133,20 +134,9 @@ void TCheckInLabs2Form1::begin()
     start_ = new LabelStartWidget(stock, page);
     start_->startAtFirst();
     layout->addWidget(start_);
-    auto* buttons = new QHBoxLayout;
-    auto* print = new QPushButton("Print", page);
-    auto* pdf = new QPushButton("Save as PDF", page);
-    auto* cancel = new QPushButton("Cancel", page);
-    buttons->addWidget(print);
-    buttons->addWidget(pdf);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(print, &QPushButton::clicked, this,
-            [this] { runGuarded(messages_, [this] { this->print(); }); });
-    connect(pdf, &QPushButton::clicked, this,
-            [this] { runGuarded(messages_, [this] { saveAsPdf(); }); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(new LabelSheetButtonsWidget(
+        this, messages_, QStringLiteral("Print"), QStringLiteral("Cancel"), [this] { print(); },
+        [this] { saveAsPdf(); }, page));
     pages_->addWidget(page);
     pages_->setCurrentWidget(page);
 }

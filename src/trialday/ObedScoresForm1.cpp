@@ -1,7 +1,5 @@
 #include "trialday/ObedScoresForm1.h"
 
-#include "preparation/CatalogPreviewForm1.h"
-#include "preparation/CatalogPrintForm.h"
 #include "storage/CommandGuard.h"
 #include "storage/DataModule.h"
 #include "storage/Messages.h"
@@ -82,14 +80,7 @@ void TObedScoresForm1::addReportMenu(QMenu* report)
     classResults_ = report->addAction(QStringLiteral("Preview Class Results "));
     enableWithClass(classResults_);
     connect(classResults_, &QAction::triggered, this, [this] { run([this] { printClass(); }); });
-    connect(report->addAction(QStringLiteral("Preview Catalog With Scores (All Trials)")),
-            &QAction::triggered, this,
-            [this] { run([this] { openCatalogWithScores(openCatalogPreviewWindow); }); });
-    QMenu* print = report->addMenu(QStringLiteral("Print Catalog With Scores  (All Trials)"));
-    connect(print->addAction(QStringLiteral("Booklet Format")), &QAction::triggered, this,
-            [this] { run([this] { openCatalogWithScores(openCatalogBookletWindow); }); });
-    connect(print->addAction(QStringLiteral("Full Page Format")), &QAction::triggered, this,
-            [this] { run([this] { openCatalogWithScores(openCatalogFullPageWindow); }); });
+    addCatalogWithScores(report, QStringLiteral("Preview Catalog With Scores (All Trials)"));
     addRibbonLabels(report);
 }
 

@@ -1,7 +1,5 @@
 #include "trialday/RallyScoresForm1.h"
 
-#include "preparation/CatalogPreviewForm1.h"
-#include "preparation/CatalogPrintForm.h"
 #include "storage/CommandGuard.h"
 #include "storage/DataModule.h"
 #include "storage/Messages.h"
@@ -63,14 +61,7 @@ void TRallyScoresForm1::addReportMenu(QMenu* report)
     enableWithClass(book);
     connect(book, &QAction::triggered, this, [this] { run([this] { printClass(); }); });
     addRibbonLabels(report);
-    connect(report->addAction(QStringLiteral("Preview Catalog With Scores  (All Trials)")),
-            &QAction::triggered, this,
-            [this] { run([this] { openCatalogWithScores(openCatalogPreviewWindow); }); });
-    QMenu* print = report->addMenu(QStringLiteral("Print Catalog With Scores  (All Trials)"));
-    connect(print->addAction(QStringLiteral("Booklet Format")), &QAction::triggered, this,
-            [this] { run([this] { openCatalogWithScores(openCatalogBookletWindow); }); });
-    connect(print->addAction(QStringLiteral("Full Page Format")), &QAction::triggered, this,
-            [this] { run([this] { openCatalogWithScores(openCatalogFullPageWindow); }); });
+    addCatalogWithScores(report, QStringLiteral("Preview Catalog With Scores  (All Trials)"));
 }
 
 void TRallyScoresForm1::printClass()

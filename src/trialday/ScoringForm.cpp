@@ -1,5 +1,7 @@
 #include "trialday/ScoringForm.h"
 
+#include "preparation/CatalogPreviewForm1.h"
+#include "preparation/CatalogPrintForm.h"
 #include "storage/CommandGuard.h"
 #include "storage/DataModule.h"
 #include "storage/Messages.h"
@@ -262,6 +264,17 @@ void ScoringForm::enableWithClass(QAction* action)
 {
     classActions_ << action;
     action->setEnabled(loaded_.has_value());
+}
+
+void ScoringForm::addCatalogWithScores(QMenu* report, const QString& previewCaption)
+{
+    connect(report->addAction(previewCaption), &QAction::triggered, this,
+            [this] { run([this] { openCatalogWithScores(openCatalogPreviewWindow); }); });
+    QMenu* print = report->addMenu(QStringLiteral("Print Catalog With Scores  (All Trials)"));
+    connect(print->addAction(QStringLiteral("Booklet Format")), &QAction::triggered, this,
+            [this] { run([this] { openCatalogWithScores(openCatalogBookletWindow); }); });
+    connect(print->addAction(QStringLiteral("Full Page Format")), &QAction::triggered, this,
+            [this] { run([this] { openCatalogWithScores(openCatalogFullPageWindow); }); });
 }
 
 void ScoringForm::addRibbonLabels(QMenu* report)

@@ -108,6 +108,9 @@ protected:
     void run(const std::function<void()>& step);
     // An item that needs a loaded class.
     void enableWithClass(QAction* action);
+    // Report: the catalog with scores, previewed (the caption differs per
+    // section) or printed as a booklet or on full pages.
+    void addCatalogWithScores(QMenu* report, const QString& previewCaption);
     // Report, "Print Ribbon Labels": the ribbon labels of the loaded class.
     void addRibbonLabels(QMenu* report);
     void refreshGrid();

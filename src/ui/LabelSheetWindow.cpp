@@ -2,6 +2,7 @@
 
 #include "storage/CommandGuard.h"
 #include "storage/Messages.h"
+#include "ui/LabelSheetButtonsWidget.h"
 #include "ui/LabelStartWidget.h"
 #include "ui/PrinterDialog.h"
 
@@ -31,20 +32,9 @@ LabelSheetWindow::LabelSheetWindow(Messages& messages, const QString& caption,
     layout->addWidget(new QLabel(stock.layoutText(), this));
     layout->addWidget(start_);
 
-    auto* print = new QPushButton("Print ", this);
-    auto* pdf = new QPushButton("Save as PDF", this);
-    auto* cancel = new QPushButton("Cancel ", this);
-    connect(print, &QPushButton::clicked, this,
-            [this] { runGuarded(messages_, [this] { this->print(); }); });
-    connect(pdf, &QPushButton::clicked, this,
-            [this] { runGuarded(messages_, [this] { saveAsPdf(); }); });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(print);
-    buttons->addWidget(pdf);
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addWidget(new LabelSheetButtonsWidget(
+        this, messages_, QStringLiteral("Print "), QStringLiteral("Cancel "), [this] { print(); },
+        [this] { saveAsPdf(); }, this));
 }
 
 void LabelSheetWindow::setIntroText(const QString& text)
