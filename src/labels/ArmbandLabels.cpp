@@ -34,7 +34,7 @@ QString callNameOf(Tdmod& data, const QString& reg)
         return {};
     data.OpenDogs();
     const dbf::Table& dogs = *data.Dogs();
-    const auto dog = dogs.findRecord("regnum", reg.trimmed().toUpper().toStdString());
+    const auto dog = dogs.seekRecord("regnum", reg.trimmed().toUpper().toStdString());
     return dog ? text(dogs.record(*dog), "callname").trimmed() : QString();
 }
 

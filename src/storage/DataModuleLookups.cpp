@@ -207,8 +207,9 @@ QString Tdmod::DogNameForReg(const QString& reg)
 {
     OpenDogs();
     const QString key = trimmedRight(reg);
-    if (const auto found = findIn(*dogs_, "regnum", key.toUpper()))
-        return text(*found, "dog");
+    // The whole number: "AB123" must not take the name of "AB1234".
+    if (const auto recno = dogs_->seekRecord("regnum", key.toUpper().toStdString()))
+        return text(dogs_->record(*recno), "dog");
     return key;
 }
 

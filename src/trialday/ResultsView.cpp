@@ -87,7 +87,8 @@ Text textFor(Tdmod& data, std::uint32_t recno)
     const dbf::RecordView entry = entries.record(recno);
     const QString reg = text(entry, "reg");
     data.OpenDogs();
-    const auto dog = findIn(*data.Dogs(), "regnum", reg.trimmed().toUpper());
+    // The whole number: "AB123" must not take the dog of "AB1234".
+    const auto dog = findIn(*data.Dogs(), "regnum", reg.trimmed().toUpper().leftJustified(12));
     const auto dogText = [&](const char* field) { return dog ? text(*dog, field) : QString(); };
     const QString owner2 = dogText("owner2").trimmed();
 

@@ -376,3 +376,14 @@ TEST_F(DataModuleTest, OpenExistingShowAsksAgainUntilAShowOpensOrTheUserCancels)
     EXPECT_FALSE(data.OpenExistingShow()) << "cancelled";
     EXPECT_FALSE(data.showOpen());
 }
+
+TEST_F(DataModuleTest, DogNameForRegMatchesTheWholeNumber)
+{
+    data.OpenDogs();
+    data.Dogs()->append();
+    data.Dogs()->setText("reg", "AB1234");
+    data.Dogs()->setText("dog", "Longer Number");
+    data.Dogs()->post();
+    EXPECT_EQ(s(data.DogNameForReg("ab1234")), "Longer Number");
+    EXPECT_EQ(s(data.DogNameForReg("AB123")), "AB123");
+}
