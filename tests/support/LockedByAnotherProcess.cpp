@@ -1,5 +1,8 @@
 #include "LockedByAnotherProcess.h"
 
+#include <csignal>
+#include <unistd.h>
+
 LockedByAnotherProcess::LockedByAnotherProcess(const QStringList& files)
 {
     // flock -n FILE1 flock -n FILE2 ... sh -c 'echo locked; exec sleep 600'
@@ -9,6 +12,10 @@ LockedByAnotherProcess::LockedByAnotherProcess(const QStringList& files)
     arguments.removeLast();
     arguments << QStringLiteral("sh") << QStringLiteral("-c")
               << QStringLiteral("echo locked; exec sleep 600");
+    // Each flock(1) runs the next as its child: a group of their own lets the
+    // destructor end the whole chain, not only the first, so no sleeping
+    // holder outlives the test with its locks.
+    process_.setChildProcessModifier([] { ::setpgid(0, 0); });
     process_.start(QStringLiteral("flock"), arguments);
     holding_ =
         process_.waitForReadyRead(10000) && process_.readAllStandardOutput().startsWith("locked");
@@ -16,6 +23,7 @@ LockedByAnotherProcess::LockedByAnotherProcess(const QStringList& files)
 
 LockedByAnotherProcess::~LockedByAnotherProcess()
 {
-    process_.kill();
+    if (const qint64 pid = process_.processId(); pid > 0)
+        ::kill(-static_cast<pid_t>(pid), SIGKILL);
     process_.waitForFinished(5000);
 }
