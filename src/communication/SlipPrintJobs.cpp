@@ -1,6 +1,7 @@
 #include "print/PrintJobs.h"
 
 #include "communication/ExhibitorSlips.h"
+#include "entry/MenuGate.h"
 #include "storage/DataModule.h"
 #include "storage/DataRoot.h"
 #include "storage/RecordValues.h"
@@ -60,6 +61,10 @@ Result<PrintJob::Make> slips(const PrintOptions& options)
             QString::fromLatin1(which == Which::OneOwner ? "--owner" : "--reg") + ": is empty");
     const bool prePaid = options.given("--prepaid");
     return PrintJob::Make([show = *show, which, key, prePaid](Tdmod& data) -> Result<Printout> {
+        // As from the menu: a slip without the club and the secretary is no
+        // confirmation.
+        if (!MenuState::of(data).clubInfoSet)
+            return refused<Printout>(MenuGate::kNeedsClubInfo);
         const QString file = data.root().showEntryFile(show);
         if (file.isEmpty())
             return refused<Printout>(QStringLiteral("show %1 has no entry table").arg(show));

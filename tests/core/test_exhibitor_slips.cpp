@@ -6,6 +6,8 @@
 
 #include "dbf/Table.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 // The printed confirmation slips: which entries get one, what each says,
@@ -163,6 +165,22 @@ TEST_F(ExhibitorSlipsTest, TheCommandLinePrintsOneOwnersSlipsThreeToAPage)
     const CliRun both =
         runCli(base + QStringList{"--reg", "NUR1", "--owner", "00001", "--pdf", pdf});
     EXPECT_NE(both.exitCode, 0);
+
+    // Without the club's name a slip is refused, as the menu refuses it.
+    QFile ini(fixture.root() + "/gendefs.ini");
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    QString kept;
+    for (const QString& line : QString::fromUtf8(ini.readAll()).split('\n'))
+        if (!line.startsWith("ClubName", Qt::CaseInsensitive))
+            kept += line + '\n';
+    ini.close();
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(kept.toUtf8());
+    ini.close();
+    const CliRun noClub = runCli(base + QStringList{"--pdf", pdf});
+    EXPECT_EQ(noClub.exitCode, 1);
+    EXPECT_TRUE(noClub.err.contains("Enter Club Info and Secretary Info"))
+        << noClub.err.toStdString();
 }
 
 } // namespace
