@@ -38,10 +38,7 @@ std::optional<std::uint32_t> entryOf(const dbf::Table& entries, Which which, con
 
 Result<PrintJob::Make> slips(const PrintOptions& options)
 {
-    if (!options.given("--show"))
-        return refused<PrintJob::Make>(QStringLiteral("print slips: --show N is required"));
-    const Result<int> show = PrintOptions::wholeNumber("--show", options.value("--show", {}), 1,
-                                                       DataRoot::kHighestShowNumber);
+    const Result<int> show = options.showNumber("slips");
     if (!show)
         return refused<PrintJob::Make>(show.message());
     if (options.given("--owner") && options.given("--reg"))
@@ -65,11 +62,8 @@ Result<PrintJob::Make> slips(const PrintOptions& options)
         // confirmation.
         if (!MenuState::of(data).clubInfoSet)
             return refused<Printout>(MenuGate::kNeedsClubInfo);
-        const QString file = data.root().showEntryFile(show);
-        if (file.isEmpty())
-            return refused<Printout>(QStringLiteral("show %1 has no entry table").arg(show));
-        if (!data.OpenShowFile(file))
-            return refused<Printout>(QStringLiteral("show %1 could not be opened").arg(show));
+        if (const Done opened = PrintJobs::openShow(data, show); !opened)
+            return refused<Printout>(opened.message());
         ExhibitorSlips::Selection selection{which, 0, prePaid};
         if (which != Which::AllEntries) {
             const auto entry = entryOf(*data.TzDbf1(), which, key);

@@ -20,24 +20,6 @@ template <typename T> Result<T> refused(const QString& message)
     return Result<T>::failure(message);
 }
 
-Result<int> showNumber(const PrintOptions& options, const std::string& job)
-{
-    if (!options.given("--show"))
-        return refused<int>(QString::fromStdString("print " + job) + ": --show N is required");
-    return PrintOptions::wholeNumber("--show", options.value("--show", {}), 1,
-                                     DataRoot::kHighestShowNumber);
-}
-
-Done openShow(Tdmod& data, int number)
-{
-    const QString file = data.root().showEntryFile(number);
-    if (file.isEmpty())
-        return Done::failure(QStringLiteral("show %1 has no entry table").arg(number));
-    if (!data.OpenShowFile(file))
-        return Done::failure(QStringLiteral("show %1 could not be opened").arg(number));
-    return Done::success();
-}
-
 // A yes/no option.
 Result<bool> yesNo(const PrintOptions& options, const std::string& name, bool fallback)
 {
@@ -49,7 +31,7 @@ Result<bool> yesNo(const PrintOptions& options, const std::string& name, bool fa
 
 Result<PrintJob::Make> armbandLabels(const PrintOptions& options)
 {
-    const Result<int> show = showNumber(options, "armband-labels");
+    const Result<int> show = options.showNumber("armband-labels");
     if (!show)
         return refused<PrintJob::Make>(show.message());
     ArmbandLabels::Options chosen;
@@ -88,7 +70,7 @@ Result<PrintJob::Make> armbandLabels(const PrintOptions& options)
     if (!start)
         return refused<PrintJob::Make>(start.message());
     return PrintJob::Make([show = *show, chosen, start = *start](Tdmod& data) -> Result<Printout> {
-        if (const Done opened = openShow(data, show); !opened)
+        if (const Done opened = PrintJobs::openShow(data, show); !opened)
             return refused<Printout>(opened.message());
         if (chosen.trial > 0 && chosen.trial > data.showDatesRecord()->number("num_trials"))
             return refused<Printout>(
@@ -100,14 +82,14 @@ Result<PrintJob::Make> armbandLabels(const PrintOptions& options)
 
 Result<PrintJob::Make> addressLabels(const PrintOptions& options)
 {
-    const Result<int> show = showNumber(options, "address-labels");
+    const Result<int> show = options.showNumber("address-labels");
     if (!show)
         return refused<PrintJob::Make>(show.message());
     const Result<LabelPosition> start = options.labelStart(EntryAddressLabels::stock());
     if (!start)
         return refused<PrintJob::Make>(start.message());
     return PrintJob::Make([show = *show, start = *start](Tdmod& data) -> Result<Printout> {
-        if (const Done opened = openShow(data, show); !opened)
+        if (const Done opened = PrintJobs::openShow(data, show); !opened)
             return refused<Printout>(opened.message());
         return Printout(std::make_unique<LabelRun>(
             EntryAddressLabels::labels(EntryAddressLabels::labelList(data), start)));
@@ -116,7 +98,7 @@ Result<PrintJob::Make> addressLabels(const PrintOptions& options)
 
 Result<PrintJob::Make> returnLabels(const PrintOptions& options)
 {
-    const Result<int> show = showNumber(options, "return-labels");
+    const Result<int> show = options.showNumber("return-labels");
     if (!show)
         return refused<PrintJob::Make>(show.message());
     const QString size = options.value("--size", "80");
@@ -142,7 +124,7 @@ Result<PrintJob::Make> returnLabels(const PrintOptions& options)
         return refused<PrintJob::Make>(start.message());
     return PrintJob::Make(
         [show = *show, chosen, count = *count, start = *start](Tdmod& data) -> Result<Printout> {
-            if (const Done opened = openShow(data, show); !opened)
+            if (const Done opened = PrintJobs::openShow(data, show); !opened)
                 return refused<Printout>(opened.message());
             return Printout(std::make_unique<LabelRun>(
                 ReturnLabels::labels(data.preferences().secretary(), chosen, count, start)));
@@ -151,7 +133,7 @@ Result<PrintJob::Make> returnLabels(const PrintOptions& options)
 
 Result<PrintJob::Make> checkInLabels(const PrintOptions& options)
 {
-    const Result<int> show = showNumber(options, "checkin-labels");
+    const Result<int> show = options.showNumber("checkin-labels");
     if (!show)
         return refused<PrintJob::Make>(show.message());
     const QString name = options.value("--format", "armbands");
@@ -167,7 +149,7 @@ Result<PrintJob::Make> checkInLabels(const PrintOptions& options)
     if (!start)
         return refused<PrintJob::Make>(start.message());
     return PrintJob::Make([show = *show, format, start = *start](Tdmod& data) -> Result<Printout> {
-        if (const Done opened = openShow(data, show); !opened)
+        if (const Done opened = PrintJobs::openShow(data, show); !opened)
             return refused<Printout>(opened.message());
         return Printout(std::make_unique<LabelRun>(
             CheckInLabels::labels(CheckInLabels::envelopes(data), format, start)));

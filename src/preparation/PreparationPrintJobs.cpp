@@ -31,25 +31,6 @@ QString jobName(const std::string& job)
     return QStringLiteral("print ") + QString::fromStdString(job);
 }
 
-Result<int> showNumber(const PrintOptions& options, const std::string& job)
-{
-    if (!options.given("--show"))
-        return Result<int>::failure(jobName(job) + QStringLiteral(": --show N is required"));
-    return PrintOptions::wholeNumber("--show", options.value("--show", {}), 1,
-                                     DataRoot::kHighestShowNumber);
-}
-
-// Opens show N as File, Open does once the file is chosen.
-Done openShow(Tdmod& data, int show)
-{
-    const QString file = data.root().showEntryFile(show);
-    if (file.isEmpty())
-        return Done::failure(QStringLiteral("show %1 has no entry table").arg(show));
-    if (!data.OpenShowFile(file))
-        return Done::failure(QStringLiteral("show %1 could not be opened").arg(show));
-    return Done::success();
-}
-
 // What a catalog job was asked for.
 struct CatalogRequest {
     std::string job;
@@ -62,7 +43,7 @@ struct CatalogRequest {
 Result<CatalogRequest> catalogRequest(const PrintOptions& options, const std::string& job)
 {
     CatalogRequest request{job};
-    const Result<int> show = showNumber(options, job);
+    const Result<int> show = options.showNumber(job);
     if (!show)
         return Result<CatalogRequest>::failure(show.message());
     request.show = *show;
@@ -92,7 +73,7 @@ Result<CatalogContent> catalogContent(Tdmod& data, const CatalogRequest& request
 {
     if (!MenuState::of(data).clubInfoSet)
         return Result<CatalogContent>::failure(MenuGate::kNeedsClubInfo);
-    if (const Done opened = openShow(data, request.show); !opened)
+    if (const Done opened = PrintJobs::openShow(data, request.show); !opened)
         return Result<CatalogContent>::failure(opened.message());
     const bool obedience = request.section == Section::Obedience;
     if (obedience ? !data.ShowHasObedience() : !data.ShowHasRally())
@@ -163,7 +144,7 @@ Result<PrintJob::Make> catalogPreview(const PrintOptions& options)
 
 Result<PrintJob::Make> exhibitorIndex(const PrintOptions& options)
 {
-    const Result<int> show = showNumber(options, "exhibitor-index");
+    const Result<int> show = options.showNumber("exhibitor-index");
     if (!show)
         return refused(show.message());
     const QString format = options.value("--format", QStringLiteral("booklet"));
@@ -171,7 +152,7 @@ Result<PrintJob::Make> exhibitorIndex(const PrintOptions& options)
         return refused(QStringLiteral("print exhibitor-index: unknown format ") + format +
                        QStringLiteral(" (booklet, fullpage or preview)"));
     return PrintJob::Make([show = *show, format](Tdmod& data) -> Result<Printout> {
-        if (const Done opened = openShow(data, show); !opened)
+        if (const Done opened = PrintJobs::openShow(data, show); !opened)
             return Result<Printout>::failure(opened.message());
         const ExhibitorIndex::Options choices;
         Result<ExhibitorIndex::Index> index = ExhibitorIndex::read(data, choices);
@@ -188,11 +169,11 @@ Result<PrintJob::Make> exhibitorIndex(const PrintOptions& options)
 
 Result<PrintJob::Make> breedsEntered(const PrintOptions& options)
 {
-    const Result<int> show = showNumber(options, "breeds-entered");
+    const Result<int> show = options.showNumber("breeds-entered");
     if (!show)
         return refused(show.message());
     return PrintJob::Make([show = *show](Tdmod& data) -> Result<Printout> {
-        if (const Done opened = openShow(data, show); !opened)
+        if (const Done opened = PrintJobs::openShow(data, show); !opened)
             return Result<Printout>::failure(opened.message());
         return Printout(std::make_unique<CanvasListing>(
             BreedsEntered::listing(BreedsEntered::lines(*data.TzDbf1()))));

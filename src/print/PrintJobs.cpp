@@ -1,5 +1,8 @@
 #include "print/PrintJobs.h"
 
+#include "storage/DataModule.h"
+#include "storage/DataRoot.h"
+
 #include <QRegularExpression>
 
 QString PrintOptions::value(const std::string& name, const QString& fallback) const
@@ -34,8 +37,26 @@ Result<int> PrintOptions::wholeNumber(const std::string& option, const QString& 
     return number;
 }
 
+Result<int> PrintOptions::showNumber(const std::string& job) const
+{
+    if (!given("--show"))
+        return Result<int>::failure(QString::fromStdString("print " + job) +
+                                    QStringLiteral(": --show N is required"));
+    return wholeNumber("--show", value("--show", {}), 1, DataRoot::kHighestShowNumber);
+}
+
 namespace PrintJobs
 {
+
+Done openShow(Tdmod& data, int show)
+{
+    const QString file = data.root().showEntryFile(show);
+    if (file.isEmpty())
+        return Done::failure(QStringLiteral("show %1 has no entry table").arg(show));
+    if (!data.OpenShowFile(file))
+        return Done::failure(QStringLiteral("show %1 could not be opened").arg(show));
+    return Done::success();
+}
 
 const std::vector<PrintJob>& all()
 {

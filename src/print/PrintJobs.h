@@ -36,6 +36,9 @@ public:
     // to 10".
     static Result<int> wholeNumber(const std::string& option, const QString& text, int lowest,
                                    int highest);
+    // The show of --show, which every job of a show needs: "print JOB: --show
+    // N is required" when it is missing.
+    Result<int> showNumber(const std::string& job) const;
 
 private:
     std::map<std::string, std::string> values_;
@@ -71,6 +74,8 @@ namespace PrintJobs
 const std::vector<PrintJob>& all();
 // The job of that name; nullptr when there is none.
 const PrintJob* find(const std::string& name);
+// Opens show `show` as File, Open does once the file is chosen.
+Done openShow(Tdmod& data, int show);
 
 } // namespace PrintJobs
 

@@ -20,21 +20,12 @@ using Make = std::function<Result<Printout>(Tdmod& data)>;
 // Reads --show, then makes the printout of that show once it is open.
 Result<PrintJob::Make> ofShow(const std::string& job, const PrintOptions& options, Make make)
 {
-    const QString given = options.value("--show", {});
-    if (given.isEmpty())
-        return Result<PrintJob::Make>::failure(
-            QString::fromStdString("print " + job + ": --show N is required"));
-    const Result<int> show =
-        PrintOptions::wholeNumber("--show", given, 1, DataRoot::kHighestShowNumber);
+    const Result<int> show = options.showNumber(job);
     if (!show)
         return Result<PrintJob::Make>::failure(show.message());
     return PrintJob::Make([show = *show, make = std::move(make)](Tdmod& data) -> Result<Printout> {
-        const QString file = data.root().showEntryFile(show);
-        if (file.isEmpty())
-            return Result<Printout>::failure(
-                QStringLiteral("show %1 has no entry table").arg(show));
-        if (!data.OpenShowFile(file))
-            return Result<Printout>::failure(QStringLiteral("show %1 cannot be opened").arg(show));
+        if (const Done opened = PrintJobs::openShow(data, show); !opened)
+            return Result<Printout>::failure(opened.message());
         return make(data);
     });
 }

@@ -29,19 +29,12 @@ template <typename T> Result<T> refused(const QString& message)
 Result<PrintJob::Make> ofObedienceShow(const std::string& job, const PrintOptions& options,
                                        Make make)
 {
-    if (!options.given("--show"))
-        return refused<PrintJob::Make>(QString::fromStdString("print " + job) +
-                                       ": --show N is required");
-    const Result<int> show = PrintOptions::wholeNumber("--show", options.value("--show", {}), 1,
-                                                       DataRoot::kHighestShowNumber);
+    const Result<int> show = options.showNumber(job);
     if (!show)
         return refused<PrintJob::Make>(show.message());
     return PrintJob::Make([show = *show, make = std::move(make)](Tdmod& data) -> Result<Printout> {
-        const QString file = data.root().showEntryFile(show);
-        if (file.isEmpty())
-            return refused<Printout>(QStringLiteral("show %1 has no entry table").arg(show));
-        if (!data.OpenShowFile(file))
-            return refused<Printout>(QStringLiteral("show %1 could not be opened").arg(show));
+        if (const Done opened = PrintJobs::openShow(data, show); !opened)
+            return refused<Printout>(opened.message());
         if (!data.ShowHasObedience())
             return refused<Printout>(MenuGate::kNoObedience);
         return make(data);

@@ -26,14 +26,6 @@ template <typename T> Result<T> refused(const QString& message)
     return Result<T>::failure(message);
 }
 
-Result<int> showNumber(const PrintOptions& options, const std::string& job)
-{
-    if (!options.given("--show"))
-        return refused<int>(QString::fromStdString("print " + job) + ": --show N is required");
-    return PrintOptions::wholeNumber("--show", options.value("--show", {}), 1,
-                                     DataRoot::kHighestShowNumber);
-}
-
 Result<Section> section(const PrintOptions& options, const std::string& job)
 {
     const QString name = options.value("--section", {});
@@ -70,17 +62,6 @@ Result<QStringList> classKeys(const PrintOptions& options)
     return keys;
 }
 
-// Opens show `number` as the desk opens it.
-Done openShow(Tdmod& data, int number)
-{
-    const QString file = data.root().showEntryFile(number);
-    if (file.isEmpty())
-        return Done::failure(QStringLiteral("show %1 has no entry table").arg(number));
-    if (!data.OpenShowFile(file))
-        return Done::failure(QStringLiteral("show %1 could not be opened").arg(number));
-    return Done::success();
-}
-
 bool anyLiveEntry(const dbf::Table& entries)
 {
     for (std::uint32_t r = 1; r <= entries.recordCount(); ++r) {
@@ -110,14 +91,14 @@ using ListingMaker = std::function<RichListing(Tdmod& data, Section section)>;
 Result<PrintJob::Make> sectionListing(const PrintOptions& options, const std::string& job,
                                       ListingMaker make)
 {
-    const Result<int> show = showNumber(options, job);
+    const Result<int> show = options.showNumber(job);
     if (!show)
         return refused<PrintJob::Make>(show.message());
     const Result<Section> wanted = section(options, job);
     if (!wanted)
         return refused<PrintJob::Make>(wanted.message());
     return PrintJob::Make([show = *show, wanted = *wanted, make](Tdmod& data) -> Result<Printout> {
-        if (const Done opened = openShow(data, show); !opened)
+        if (const Done opened = PrintJobs::openShow(data, show); !opened)
             return refused<Printout>(opened.message());
         if (const Done ready = sectionReady(data, wanted, true); !ready)
             return refused<Printout>(ready.message());
@@ -153,7 +134,7 @@ using RallyPrint =
 Result<PrintJob::Make> rallyClasses(const PrintOptions& options, const std::string& job,
                                     RallyPrint print)
 {
-    const Result<int> show = showNumber(options, job);
+    const Result<int> show = options.showNumber(job);
     if (!show)
         return refused<PrintJob::Make>(show.message());
     const Result<int> trial = trialNumber(options, job);
@@ -164,7 +145,7 @@ Result<PrintJob::Make> rallyClasses(const PrintOptions& options, const std::stri
         return refused<PrintJob::Make>(chosen.message());
     return PrintJob::Make([show = *show, trial = *trial, chosen = *chosen,
                            print](Tdmod& data) -> Result<Printout> {
-        if (const Done opened = openShow(data, show); !opened)
+        if (const Done opened = PrintJobs::openShow(data, show); !opened)
             return refused<Printout>(opened.message());
         if (const Done ready = sectionReady(data, Section::Rally, false); !ready)
             return refused<Printout>(ready.message());
