@@ -1,6 +1,7 @@
 #include "ClassCodes.h"
 #include "DataModule.h"
 #include "RecordValues.h"
+#include "storage/ResultKeys.h"
 
 // Values the data module derives from the entries of the open show. Each
 // reads the stored record it is given, so the entry table's cursor, order and
@@ -99,10 +100,8 @@ Tdmod::EntryResult Tdmod::ResultForEntry(int trial, const QString& classKey, con
         tag = "team";
         key = head + teamCode + pad5(armband);
     } else {
-        // The whole number, padded as stored: "AB123" must not take the
-        // result of "AB1234".
         tag = "regkey";
-        key = head + reg.leftJustified(12, u' ', true);
+        key = ResultKeys::byRegistration(trial, classKey, reg);
     }
     EntryResult result;
     QString score;

@@ -5,6 +5,7 @@
 #include "storage/ClassCodes.h"
 #include "storage/DataModule.h"
 #include "storage/RecordValues.h"
+#include "storage/ResultKeys.h"
 #include "storage/TableSchemas.h"
 #include "storage/TextRules.h"
 
@@ -47,14 +48,12 @@ double numberIn(const QString& score)
     return ok ? value : 0;
 }
 
-// The result of the dog in a class of a trial. The registration number is
-// padded to its field, so that "AB12" never finds the result of "AB123".
-QString resultScore(const dbf::Table& results, const QString& trial, const QString& classKey,
+// The result of the dog in a class of a trial.
+QString resultScore(const dbf::Table& results, int trial, const QString& classKey,
                     const QString& reg)
 {
-    const QString key =
-        trial + classKey.leftJustified(6, u' ', true) + reg.trimmed().leftJustified(12, u' ', true);
-    const auto found = results.findRecord("REGKEY", key.toUpper().toStdString());
+    const QString key = ResultKeys::byRegistration(trial, classKey, reg);
+    const auto found = results.findRecord("REGKEY", key.toStdString());
     if (!found)
         return {};
     const dbf::RecordView result = results.record(*found);
@@ -175,8 +174,8 @@ std::shared_ptr<RecordList> build(Tdmod& data, Variant variant, bool withResults
                 row.breed = text(entry, "breed");
             if (results) {
                 const QString reg = text(entry, "reg");
-                row.utility = resultScore(*results, trialText, utilityA ? "ORUA" : "ORUB", reg);
-                row.open = resultScore(*results, trialText, "OROB", reg);
+                row.utility = resultScore(*results, trial, utilityA ? "ORUA" : "ORUB", reg);
+                row.open = resultScore(*results, trial, "OROB", reg);
                 row.combined = combinedText(row.open, row.utility);
             }
             rows.push_back(row);

@@ -3,6 +3,7 @@
 #include "print/ReportLayout.h"
 #include "storage/DataModule.h"
 #include "storage/RecordValues.h"
+#include "storage/ResultKeys.h"
 #include "trialday/RallyWorkTable.h"
 #include "trialday/ScoreBoxSheets.h"
 
@@ -72,13 +73,14 @@ Done JudgesBook::FillJudgesBookClass(const QString& classKey, int& count)
             results = data_.Results();
         }
     }
-    const std::string classPart =
-        (QString::number(trial_) + classKey.trimmed().leftJustified(6, u' ')).toStdString();
     count += work_->appendEntries(
         trial_, classKey.trimmed(), [&](dbf::Table& row, const dbf::RecordView& entry) {
             if (!results)
                 return;
-            const auto found = results->findRecord("REGKEY", classPart + entry.raw("reg"));
+            const auto found = results->findRecord(
+                "REGKEY", ResultKeys::byRegistration(trial_, classKey,
+                                                     QString::fromStdString(entry.raw("reg")))
+                              .toStdString());
             if (!found)
                 return;
             const dbf::RecordView result = results->record(*found);

@@ -4,6 +4,7 @@
 #include "storage/ClassCodes.h"
 #include "storage/DataModule.h"
 #include "storage/RecordValues.h"
+#include "storage/ResultKeys.h"
 
 #include "dbf/Table.h"
 
@@ -37,10 +38,7 @@ std::optional<dbf::RecordView> ownerOf(Tdmod& data, const QString& ownerId)
 
 ClassResult resultOf(const dbf::Table& results, int trial, QStringView classKey, const QString& reg)
 {
-    // The registration number padded to its field: a shorter number must
-    // not find the result of a longer one that begins with it.
-    const QString key = QString::number(trial) + classKey.toString().leftJustified(6, u' ') +
-                        reg.trimmed().toUpper().leftJustified(12, u' ', true);
+    const QString key = ResultKeys::byRegistration(trial, classKey, reg);
     ClassResult result;
     if (const auto found = findIn(results, "REGKEY", key)) {
         result.found = true;

@@ -354,6 +354,18 @@ TEST_F(TopAwardsTest, ResultsViewClassLines)
         EXPECT_EQ(s(ResultsView::classLine(rally, "Open B", result)), s(line));
 }
 
+// The results keep the number as the entry holds it, and a shorter number
+// must not take the result of a longer one that begins with it.
+TEST_F(TopAwardsTest, ResultsViewFindsTheWholeNumberAsStored)
+{
+    const std::uint32_t lower = add("  101", "dn7", {"t1orna"});
+    const std::uint32_t shorter = add("  102", "DN12", {"t1orna"});
+    score({1, "ORNA", "dn7", "  101", "195", "Q", "1"});
+    score({1, "ORNA", "DN123", "  103", "190", "Q", "2"});
+    EXPECT_TRUE(ResultsView::textFor(data(), lower).lines.join('|').contains("195 (Q)"));
+    EXPECT_TRUE(ResultsView::textFor(data(), shorter).lines.join('|').contains("Not Scored"));
+}
+
 TEST_F(TopAwardsTest, ResultsViewText)
 {
     data().OpenOwners();
