@@ -1,6 +1,8 @@
 #include "BackupCommands.h"
 
 #include "storage/DataArchive.h"
+#include "storage/DataRoot.h"
+#include "storage/RootRecovery.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,9 +20,11 @@ int backupCommand(CliContext& context)
                                    .arg(QDir::toNativeSeparators(context.dataRoot)));
         return 1;
     }
-    // Under the root's lock no other Ringvale writes while the files are read.
+    // Under the root's lock no other Ringvale writes while the files are read,
+    // and what a run cut short left half done is put right before it is copied.
     if (!context.lockRoot())
         return 1;
+    RootRecovery::run(DataRoot(context.dataRoot));
     const Result<int> written = DataArchive::write(context.dataRoot, zipFile);
     if (!written) {
         context.messages.error(written.message());
@@ -51,13 +55,13 @@ int restoreCommand(CliContext& context)
         context.messages.error(lock.message());
         return 1;
     }
-    for (const QString& name : *replaced)
-        std::cout << "replaces " << name.toStdString() << '\n';
     const Result<int> restored = DataArchive::restore(zipFile, folder);
     if (!restored) {
         context.messages.error(restored.message());
         return 1;
     }
+    for (const QString& name : *replaced)
+        std::cout << "replaces " << name.toStdString() << '\n';
     std::cout << *restored << " files restored into "
               << QDir::toNativeSeparators(folder).toStdString() << '\n';
     return 0;

@@ -1,6 +1,10 @@
 #include "CliContext.h"
 
 #include "storage/DataRoot.h"
+#include "storage/RootRecovery.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QRegularExpression>
 
@@ -17,15 +21,88 @@ bool CliContext::lockRoot()
     return true;
 }
 
+bool CliContext::openRootForReading()
+{
+    if (!QFileInfo(dataRoot).isDir())
+        return true;
+    const DataRoot root(dataRoot);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Result<DataRootLock> shared = DataRootLock::take(dataRoot, DataRootLock::Use::Reading);
+        if (!shared) {
+            messages.error(shared.message());
+            return false;
+        }
+        // Under the shared lock no writer can start, so what is seen now holds.
+        if (!RootRecovery::needed(root)) {
+            lock.emplace(std::move(shared.value()));
+            return true;
+        }
+        lock.reset();
+        {
+            DataRootLock released = std::move(shared.value());
+        }
+        Result<DataRootLock> exclusive = DataRootLock::take(dataRoot);
+        if (!exclusive) {
+            messages.error(QStringLiteral("A task on the data folder %1 did not finish, and "
+                                          "another Ringvale is using the folder, so it cannot be "
+                                          "put right now. Nothing was read: try again once that "
+                                          "Ringvale has closed.")
+                               .arg(QDir::toNativeSeparators(dataRoot)));
+            return false;
+        }
+        for (const QString& file : RootRecovery::run(root))
+            messages.inform(QStringLiteral("%1: put back as it was before a task that did not "
+                                           "finish")
+                                .arg(file));
+    }
+    messages.error(QStringLiteral("The data folder %1 could not be opened for reading.")
+                       .arg(QDir::toNativeSeparators(dataRoot)));
+    return false;
+}
+
 bool CliContext::takeRootForWriting()
 {
     if (!lockRoot())
         return false;
     QStringList damaged;
-    DataRoot(dataRoot).layOut(&damaged);
+    const DataRoot root(dataRoot);
+    root.layOut(&damaged);
     for (const QString& fault : damaged)
         messages.inform(fault);
+    transaction.emplace(root);
     return true;
+}
+
+bool CliContext::endTransaction()
+{
+    if (!transaction)
+        return true;
+    const bool changed = transaction->underWay();
+    const bool kept = !messages.errorShown();
+    if (kept)
+        transaction->commit();
+    else
+        transaction->rollback();
+    transaction.reset();
+    return kept || !changed;
+}
+
+std::string CliContext::undoTransaction()
+{
+    if (!transaction || !transaction->underWay()) {
+        transaction.reset();
+        return {};
+    }
+    std::string words = " Nothing was changed.";
+    try {
+        transaction->rollback();
+    } catch (const std::exception& e) {
+        words = std::string(" What was changed will be put back at the next opening of the data "
+                            "folder (") +
+                e.what() + ").";
+    }
+    transaction.reset();
+    return words;
 }
 
 std::optional<std::string> takeOption(std::vector<std::string>& args, const std::string& flag)

@@ -75,7 +75,7 @@ int confirmCommand(CliContext& context)
         throw UsageError("confirm: unexpected argument " + context.args.front() +
                          (send ? "" : " (the mail server's flags go with --send)"));
 
-    if (send ? !context.takeRootForWriting() : false)
+    if (send ? !context.takeRootForWriting() : !context.openRootForReading())
         return 1;
     Tdmod data(context.dataRoot, context.messages, Tdmod::StartUp::OnDemand);
     const Preferences& preferences = data.preferences();

@@ -32,6 +32,8 @@ int resultsCommand(CliContext& context)
     if (args.size() > 1)
         throw UsageError("results export: unexpected argument " + args[1]);
 
+    if (!context.openRootForReading())
+        return 1;
     Tdmod data(context.dataRoot, context.messages, Tdmod::StartUp::OnDemand);
     if (!openShowForCommand(data, showNumber))
         return 1;

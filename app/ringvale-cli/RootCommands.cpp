@@ -42,8 +42,20 @@ int initCommand(CliContext& context)
     if (!context.lockRoot())
         return 1;
     QStringList damaged;
-    for (const QString& path : DataRoot(context.dataRoot).layOut(&damaged))
+    const DataRoot root(context.dataRoot);
+    for (const QString& path : root.layOut(&damaged))
         printLine(path);
+    // Every table is read once, the masters too, so that one that is damaged
+    // is told of now rather than when the secretary next needs it.
+    for (const QString& file : root.tableFiles()) {
+        try {
+            dbf::Table::open(file.toStdString(), dbf::Table::Access::ReadOnly);
+        } catch (const std::exception& e) {
+            const QString fault = QString::fromStdString(e.what());
+            if (!damaged.contains(fault))
+                damaged << fault;
+        }
+    }
     for (const QString& fault : damaged)
         context.messages.error(fault + QStringLiteral(" (left as it is)"));
     return damaged.isEmpty() ? 0 : 1;
@@ -52,7 +64,7 @@ int initCommand(CliContext& context)
 int checkCommand(CliContext& context)
 {
     if (context.args.empty())
-        return checkRoot(context.dataRoot);
+        return context.openRootForReading() ? checkRoot(context.dataRoot) : 1;
     bool allOk = true;
     for (const auto& file : context.args) {
         const TableCheckResult result = checkTableFile(file);
@@ -66,6 +78,8 @@ int showsCommand(CliContext& context)
 {
     if (!context.args.empty())
         throw UsageError("shows: unexpected argument " + context.args.front());
+    if (!context.openRootForReading())
+        return 1;
     const DataRoot root(context.dataRoot);
     const QString file = root.tableFile(TableSchemas::ShowDates());
     if (!QFileInfo::exists(file))
@@ -118,6 +132,8 @@ int dumpCommand(CliContext& context)
     if (descending && !order)
         throw UsageError("dump: --descending needs --order");
 
+    if (!context.openRootForReading())
+        return 1;
     const DataRoot root(context.dataRoot);
     const TableSchema* schema = resolveTable(args.front());
     QString file = QString::fromStdString(args.front());

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 
 namespace
@@ -65,6 +67,14 @@ int main(int argc, char* argv[])
             return 0;
         }
         const int code = command->run(context);
+        // What the command printed is part of its work: a script that reads
+        // it must not be told of a change it never saw.
+        std::cout.flush();
+        if (!std::cout)
+            context.messages.error(
+                QStringLiteral("Cannot write the output: %1").arg(strerror(errno)));
+        if (!context.endTransaction())
+            std::cerr << "ringvale-cli: Nothing was changed.\n";
         // A command that showed an error did not do all of its job.
         return code == 0 && context.messages.errorShown() ? 1 : code;
     } catch (const UsageError& e) {
@@ -72,7 +82,10 @@ int main(int argc, char* argv[])
                   << (context.usage.empty() ? overview() : usageLine(context.usage));
         return 2;
     } catch (const std::exception& e) {
-        std::cerr << "ringvale-cli: " << e.what() << '\n';
+        std::string error = e.what();
+        if (!error.ends_with("Nothing was changed."))
+            error += context.undoTransaction();
+        std::cerr << "ringvale-cli: " << error << '\n';
         return 1;
     }
 }

@@ -6,7 +6,9 @@
 #include "storage/RecordValues.h"
 #include "storage/TableSchemas.h"
 #include "storage/TextRules.h"
+#include "storage/Transaction.h"
 
+#include "dbf/Error.h"
 #include "dbf/Table.h"
 
 #include <QDir>
@@ -191,9 +193,14 @@ Result<Outcome> processShowFile(Tdmod& data, const QString& file)
             return outcome;
         }
     }
+    // The people and the show number that says they are in go together: a
+    // run cut short, or one whose preferences cannot be written, changes
+    // neither, so running it again gives each person the show once.
+    Transaction transaction(data.root());
     const Outcome outcome = updateMailingList(data, *entries.table, number);
     if (!data.preferences().setLastShow(QString::number(number)))
-        data.messages().error(data.preferences().errorString());
+        throw dbf::Error(data.preferences().errorString().toStdString());
+    transaction.commit();
     return outcome;
 }
 

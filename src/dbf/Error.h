@@ -35,6 +35,15 @@ private:
     std::string character_;
 };
 
+// Raised when a change of several files could not make a file ready to be
+// changed (see ChangeWatch): its text is the reason, already complete, and
+// the file was not touched.
+class ChangeRefusedError : public Error
+{
+public:
+    using Error::Error;
+};
+
 // Raised when a table is already opened by this or another process.
 class InUseError : public Error
 {

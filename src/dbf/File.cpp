@@ -1,5 +1,6 @@
 #include "File.h"
 
+#include "ChangeWatch.h"
 #include "Error.h"
 #include "FilePlatform.h"
 
@@ -68,6 +69,7 @@ File File::createTemporary(const std::filesystem::path& target)
     File file;
     file.fd_ = platform::createUnique(target.string() + ".tmp-", name);
     file.path_ = name;
+    file.temporary_ = true;
     if (file.fd_ < 0) {
         file.path_ = target;
         file.fail("cannot create a temporary file beside it");
@@ -86,9 +88,11 @@ File::~File()
     close();
 }
 
-File::File(File&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_))
+File::File(File&& other) noexcept
+    : fd_(other.fd_), path_(std::move(other.path_)), temporary_(other.temporary_)
 {
     other.fd_ = -1;
+    ChangeWatch::moved(other, *this);
 }
 
 File& File::operator=(File&& other) noexcept
@@ -97,7 +101,9 @@ File& File::operator=(File&& other) noexcept
         close();
         fd_ = other.fd_;
         path_ = std::move(other.path_);
+        temporary_ = other.temporary_;
         other.fd_ = -1;
+        ChangeWatch::moved(other, *this);
     }
     return *this;
 }
@@ -127,6 +133,8 @@ void File::readAt(std::uint64_t offset, void* data, std::size_t length) const
 
 void File::writeAt(std::uint64_t offset, const void* data, std::size_t length)
 {
+    if (!temporary_)
+        ChangeWatch::beforeChange(path_);
     const auto* in = static_cast<const char*>(data);
     if (faultHere()) {
         if (platform::writeAt(fd_, in, length / 2, offset) >= 0)
@@ -145,6 +153,8 @@ void File::writeAt(std::uint64_t offset, const void* data, std::size_t length)
 
 void File::truncate(std::uint64_t length)
 {
+    if (!temporary_)
+        ChangeWatch::beforeChange(path_);
     if (faultHere())
         errno = EIO;
     else if (platform::truncateFile(fd_, length) == 0)
@@ -153,6 +163,13 @@ void File::truncate(std::uint64_t length)
 }
 
 void File::syncData()
+{
+    if (!temporary_ && ChangeWatch::deferFlush(*this))
+        return;
+    flushNow();
+}
+
+void File::flushNow()
 {
     if (faultHere())
         errno = EIO;
@@ -163,6 +180,7 @@ void File::syncData()
 
 void File::renameTo(const std::filesystem::path& target, Replace replace)
 {
+    ChangeWatch::beforeChange(target);
     int rc = -1;
     if (faultHere())
         errno = EIO;
@@ -175,6 +193,7 @@ void File::renameTo(const std::filesystem::path& target, Replace replace)
         throw Error(target.string() + ": cannot put the new file in place (" +
                     std::strerror(errno) + ")");
     path_ = target;
+    temporary_ = false;
 }
 
 void File::discard()
@@ -199,6 +218,9 @@ void File::syncFolderOf(const std::filesystem::path& file)
 
 void File::close()
 {
+    if (fd_ >= 0 && ChangeWatch::forget(*this) && platform::flushData(fd_) != 0)
+        ChangeWatch::flushFailed(path_.string() + ": cannot flush to disk (" +
+                                 std::strerror(errno) + ")");
     if (fd_ >= 0) {
         platform::closeFile(fd_); // closing releases the lock
         fd_ = -1;

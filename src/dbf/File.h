@@ -35,6 +35,8 @@ public:
     void readAt(std::uint64_t offset, void* data, std::size_t length) const;
     void writeAt(std::uint64_t offset, const void* data, std::size_t length);
     void truncate(std::uint64_t length);
+    // The file's data on disk; put off to the end of a change of several
+    // files while one is under way (see ChangeWatch).
     void syncData();
     // Gives the file the name `target`; with Replace::No an existing target is
     // an error and stays as it was. The folder is not flushed: see syncFolderOf.
@@ -50,10 +52,14 @@ public:
     static void syncFolderOf(const std::filesystem::path& file);
 
 private:
+    friend class ChangeWatch;
     [[noreturn]] void fail(const std::string& what) const;
+    // The flush itself, whether or not a change of several files puts it off.
+    void flushNow();
 
     int fd_ = -1;
     std::filesystem::path path_;
+    bool temporary_ = false; // made by createTemporary and not yet renamed
 };
 
 // A seam for the tests of a failing disk, and used by nothing else. Armed,

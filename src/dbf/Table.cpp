@@ -13,6 +13,7 @@
 #include <cstring>
 #include <future>
 #include <limits>
+#include <mutex>
 #include <new>
 
 // Opening, the cursor and the field values of a table. Writes are in
@@ -53,9 +54,90 @@ constexpr std::uint64_t kMaxRecords = std::numeric_limits<std::uint32_t>::max();
 
 } // namespace
 
-Table::Table() = default;
+namespace
+{
 
-Table::~Table() = default;
+// The tables open in this process, so that one whose file is put back from a
+// copy can read it again; see openOn().
+struct OpenTables {
+    std::mutex mutex;
+    std::vector<Table*> tables;
+};
+
+OpenTables& openTables()
+{
+    static OpenTables open;
+    return open;
+}
+
+std::filesystem::path comparable(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return (error ? path : absolute).lexically_normal();
+}
+
+} // namespace
+
+Table::Table()
+{
+    OpenTables& open = openTables();
+    const std::lock_guard lock(open.mutex);
+    open.tables.push_back(this);
+}
+
+Table::~Table()
+{
+    OpenTables& open = openTables();
+    const std::lock_guard lock(open.mutex);
+    std::erase(open.tables, this);
+}
+
+std::vector<Table*> Table::openOn(const std::filesystem::path& path)
+{
+    const std::filesystem::path wanted = comparable(path);
+    OpenTables& open = openTables();
+    const std::lock_guard lock(open.mutex);
+    std::vector<Table*> found;
+    for (Table* table : open.tables) {
+        if (table->file_.isOpen() && comparable(table->path_) == wanted)
+            found.push_back(table);
+    }
+    return found;
+}
+
+void Table::releaseFile()
+{
+    if (state_ != State::Browse)
+        cancel();
+    queued_.clear();
+    file_.close();
+}
+
+void Table::reload()
+{
+    std::vector<TagDef> tags;
+    for (const auto& index : indexes_)
+        tags.push_back(index->tag());
+    const std::string order = orderName_;
+    const std::uint32_t at = current_;
+    if (state_ != State::Browse)
+        cancel();
+    queued_.clear();
+    indexes_.clear();
+    order_ = nullptr;
+    orderName_.clear();
+    data_.clear();
+    file_.close();
+    repairedFrom_.reset();
+    load(path_, access_);
+    setTags(tags);
+    if (!order.empty())
+        setOrder(order);
+    invalidateVisible();
+    if (at == 0 || !go(at))
+        first();
+}
 
 // The new table is written under a temporary name and renamed into place, so
 // a crash never leaves an empty or half-written file under the table's name;

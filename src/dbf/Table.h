@@ -54,6 +54,18 @@ public:
 
     void close();
     const std::filesystem::path& path() const { return path_; }
+
+    // For putting a file back as it was while its table stays open in this
+    // process (a change of several files undone half-way):
+    // Every table of this process open on the file `path`.
+    static std::vector<Table*> openOn(const std::filesystem::path& path);
+    // Lets go of the file, leaving the records, tags and cursor in memory; an
+    // edit in progress is cancelled. Writes fail until reload().
+    void releaseFile();
+    // Reads the file again: its records, the same tags rebuilt, the order and
+    // filter kept, and the cursor on the same record number while the file
+    // still has it (else on the first).
+    void reload();
     bool readOnly() const { return access_ == Access::ReadOnly; }
     // The record count the header held before a repair on open, when repaired.
     std::optional<std::uint32_t> repairedFrom() const { return repairedFrom_; }

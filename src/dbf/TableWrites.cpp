@@ -205,7 +205,8 @@ template <typename Undo> void tryToUndo(Undo undo) noexcept
 // A failed write reported with what it means for the user's data.
 [[noreturn]] void rethrowWith(const Error& error, const char* consequence)
 {
-    throw Error(std::string(error.what()) + ". " + consequence);
+    const std::string what = error.what();
+    throw Error(what + (what.ends_with('.') ? " " : ". ") + consequence);
 }
 
 } // namespace

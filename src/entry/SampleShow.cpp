@@ -10,6 +10,7 @@
 #include "storage/SessionSettings.h"
 #include "storage/TableSchemas.h"
 #include "storage/TextRules.h"
+#include "storage/Transaction.h"
 
 #include "dbf/Table.h"
 
@@ -291,6 +292,9 @@ Result<Made> make(Tdmod& data, const Size& size)
     data.OpenBreeds();
     data.OpenClasses();
     data.OpenShowDates();
+    // A sample show is whole or not there: one cut short would be a show
+    // with some of its entries and dogs.
+    Transaction transaction(data.root());
     const Result<int> show = createShow(data);
     if (!show)
         return Result<Made>::failure(show.message());
@@ -309,6 +313,7 @@ Result<Made> make(Tdmod& data, const Size& size)
         if (!added)
             return Result<Made>::failure(added.message());
     }
+    transaction.commit();
     return Made{*show, size.entries, data.Dogs()->recordCount(), data.Owners()->recordCount()};
 }
 

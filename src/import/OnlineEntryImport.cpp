@@ -5,7 +5,7 @@
 #include "storage/DataModule.h"
 #include "storage/RecordValues.h"
 #include "storage/SessionSettings.h"
-#include "storage/TableFileSnapshot.h"
+#include "storage/Transaction.h"
 
 #include "dbf/Error.h"
 
@@ -137,7 +137,6 @@ private:
     const OnlineEntry* row_ = nullptr;
 };
 
-// The tables back as they were copied, and open again.
 // Owner IDs counted on over the run (see Tdmod::beginOwnerNumbering): the
 // import gives dogs only the IDs of owners that exist or that it made.
 struct OwnerNumberingRun {
@@ -148,21 +147,18 @@ struct OwnerNumberingRun {
     Tdmod& data;
 };
 
-void putBack(Tdmod& data, TableFileSnapshot& snapshot, const QString& showFile)
+// The tables back as they were; the show's link codes read again.
+void putBack(Tdmod& data, Transaction& transaction)
 {
-    // The tables are read afresh below; what was counted no longer holds.
+    // The tables are read afresh; what was counted no longer holds.
     data.endOwnerNumbering();
-    // A write that failed leaves its table in editing.
+    // A write that failed leaves its table in editing, changed or not.
     for (dbf::Table* table : {data.TzDbf1(), data.Owners(), data.Dogs()}) {
         if (table && table->state() != dbf::Table::State::Browse)
             table->cancel();
     }
-    data.CloseShow();
-    data.CloseDogsAndOwners();
-    snapshot.restore();
-    data.OpenDogs();
-    data.OpenOwners();
-    data.OpenShowFile(showFile);
+    transaction.rollback();
+    data.RefreshMaxLinkCodes();
 }
 
 } // namespace
@@ -178,12 +174,9 @@ Result<Ending> run(Tdmod& data, const OnlineEntryPlan& plan, const Progress& pro
         return Ending::Imported;
     data.OpenDogs();
     data.OpenOwners();
-    const QString showFile = QString::fromStdString(data.TzDbf1()->path().string());
-    std::optional<TableFileSnapshot> snapshot;
+    std::optional<Transaction> transaction;
     try {
-        snapshot.emplace(TableFileSnapshot::take(
-            data.root(), {showFile, QString::fromStdString(data.Owners()->path().string()),
-                          QString::fromStdString(data.Dogs()->path().string())}));
+        transaction.emplace(data.root());
     } catch (const std::exception& e) {
         return Result<Ending>::failure(
             QStringLiteral("Nothing was imported: %1").arg(QString::fromStdString(e.what())));
@@ -192,7 +185,7 @@ Result<Ending> run(Tdmod& data, const OnlineEntryPlan& plan, const Progress& pro
     // `why` is empty when the secretary cancelled.
     const auto undo = [&](const QString& why) -> Result<Ending> {
         try {
-            putBack(data, *snapshot, showFile);
+            putBack(data, *transaction);
         } catch (const std::exception& e) {
             return Result<Ending>::failure(
                 QStringLiteral("%1 The tables could not be put back as they were (%2); they "
@@ -213,10 +206,9 @@ Result<Ending> run(Tdmod& data, const OnlineEntryPlan& plan, const Progress& pro
             if (progress.saved)
                 progress.saved(i + 1, total);
         }
-        // Until the copies are let go the import is not done: a journal that
-        // cannot be removed would undo it at the next start, so it is undone
-        // now instead.
-        snapshot->discard();
+        // Until the transaction is done the import is not: one that cannot
+        // finish is undone now, as it would be at the next start.
+        transaction->commit();
     } catch (const std::exception& e) {
         return undo(
             QStringLiteral("Nothing was imported: %1").arg(QString::fromStdString(e.what())));

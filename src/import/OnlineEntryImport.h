@@ -14,10 +14,9 @@ class Tdmod;
 // ID or name or made through the owner dialog, then Save, which updates the
 // dog master, sets the sort key and checks heights and link codes.
 //
-// All of it or none: the show's entries, the owners and the dog master are
-// copied before the first row (TableFileSnapshot) and put back as they were
-// when the secretary cancels or a write fails, and at the next start should
-// the program die on the way.
+// All of it or none, as one Transaction: the show's entries, the owners and
+// the dog master are put back as they were when the secretary cancels or a
+// write fails, and at the next start should the program die on the way.
 namespace OnlineEntryImport
 {
 

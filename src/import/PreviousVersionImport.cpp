@@ -3,6 +3,7 @@
 #include "storage/DataModule.h"
 #include "storage/RecordValues.h"
 #include "storage/TextRules.h"
+#include "storage/Transaction.h"
 
 #include "dbf/Error.h"
 #include "dbf/Table.h"
@@ -99,6 +100,9 @@ Outcome run(Tdmod& data, const QString& folder, const QList<bool>& checked,
 {
     const QDir dir(folder);
     Outcome outcome;
+    // Every table of the import, or none: a table that holds records is left
+    // out by the next run, so half an import could never be completed.
+    Transaction transaction(data.root());
     for (int i = 0; i < sources().size(); ++i) {
         if (i >= checked.size() || !checked[i])
             continue;
@@ -162,6 +166,7 @@ Outcome run(Tdmod& data, const QString& folder, const QList<bool>& checked,
             outcome.nextShow = highest + 1;
         }
     }
+    transaction.commit();
     return outcome;
 }
 

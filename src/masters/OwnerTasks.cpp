@@ -2,6 +2,7 @@
 
 #include "storage/DataModule.h"
 #include "storage/TableBackup.h"
+#include "storage/Transaction.h"
 
 namespace OwnerTasks
 {
@@ -32,9 +33,12 @@ void removeAllOwners(Tdmod& data)
         }
         saved << TableBackup::savedText(*backup);
     }
+    // Both tables are emptied, or neither.
+    Transaction transaction(data.root());
     if (dogsToo)
         data.Dogs()->zap();
     data.Owners()->zap();
+    transaction.commit();
     data.Owners()->first();
     data.messages().inform(QStringLiteral("All records are removed.;") + saved.join(u';'));
 }

@@ -6,6 +6,7 @@
 #include "storage/DataModule.h"
 #include "storage/RecordValues.h"
 #include "storage/TextRules.h"
+#include "storage/Transaction.h"
 #include "ui/TableModel.h"
 
 #include "dbf/Table.h"
@@ -571,8 +572,13 @@ void TAddArmForm::AutoAssign1Click()
     pass.start = start_;
     QSet<std::uint32_t> reported;
     std::optional<Result<int>> numbered;
-    runGuarded(data_.messages(),
-               [&] { numbered = ArmbandNumbering::assign(entries(), pass, passHook(reported)); });
+    runGuarded(data_.messages(), [&] {
+        // Every entry gets its new number, or none does: a pass cut short
+        // would leave one number on two entries.
+        Transaction transaction(data_.root());
+        numbered = ArmbandNumbering::assign(entries(), pass, passHook(reported));
+        transaction.commit();
+    });
     if (numbered && !*numbered)
         data_.messages().inform(numbered->message());
     refreshGrid();
@@ -584,8 +590,10 @@ void TAddArmForm::ClearAllNumbers1Click()
     save();
     QSet<std::uint32_t> reported;
     runGuarded(data_.messages(), [&] {
+        Transaction transaction(data_.root());
         ArmbandNumbering::clear(entries(), kOrders[order_].tag.toString().toStdString(),
                                 passHook(reported));
+        transaction.commit();
     });
     refreshGrid();
     recordMoved(!reported.contains(entries().recno()));

@@ -3,6 +3,7 @@
 #include "storage/ClassCodes.h"
 #include "storage/DataModule.h"
 #include "storage/RecordValues.h"
+#include "storage/Transaction.h"
 
 #include "dbf/Table.h"
 
@@ -34,6 +35,8 @@ struct ClassFields {
 
 int BuildCatalogTable(Tdmod& data)
 {
+    // Emptied and filled again as one: never left empty or half filled.
+    Transaction transaction(data.root());
     data.OpenCatalog(data.currentShowNumber());
     data.OpenDogs();
     dbf::Table& catalog = *data.Catalog();
@@ -110,5 +113,6 @@ int BuildCatalogTable(Tdmod& data)
     }
     // Every row in one write, flushed.
     catalog.appendQueued();
+    transaction.commit();
     return rows;
 }

@@ -4,6 +4,7 @@
 #include "storage/DataModule.h"
 #include "storage/RecordValues.h"
 #include "storage/TextRules.h"
+#include "storage/Transaction.h"
 
 #include "dbf/Table.h"
 
@@ -167,6 +168,7 @@ void JudgeAssignments::addJudge(int trial, const QString& judgeNumber)
 
 int JudgeAssignments::replaceJudge(int trial, const QString& oldNumber, const QString& newNumber)
 {
+    Transaction transaction(data_.root());
     dbf::Table& assignments = *data_.ShwJudges();
     // The records are chosen first: each is renumbered exactly once, whatever
     // the two numbers' places in the tag.
@@ -178,6 +180,7 @@ int JudgeAssignments::replaceJudge(int trial, const QString& oldNumber, const QS
         assignments.setText("judgenum", newNumber.toStdString());
         assignments.post();
     }
+    transaction.commit();
     return int(records.size());
 }
 
@@ -200,12 +203,17 @@ void JudgeAssignments::dropRecordsOf(int trial, const QString& judgeNumber)
 
 void JudgeAssignments::removeJudge(int trial, const QString& judgeNumber)
 {
+    Transaction transaction(data_.root());
     dropRecordsOf(trial, judgeNumber);
+    transaction.commit();
 }
 
 void JudgeAssignments::setClasses(int trial, const QString& judgeNumber,
                                   const QStringList& classKeys)
 {
+    // The old classes go and the new ones come as one change: a judge is
+    // never left with none of them, or with both.
+    Transaction transaction(data_.root());
     dropRecordsOf(trial, judgeNumber);
     bool assigned = false;
     for (const QString& key : classKeys)
@@ -213,4 +221,5 @@ void JudgeAssignments::setClasses(int trial, const QString& judgeNumber,
     // With no class the judge keeps a record of its own and stays listed.
     if (!assigned)
         addJudge(trial, judgeNumber);
+    transaction.commit();
 }

@@ -1,10 +1,14 @@
 #include "print/OutputFile.h"
 
+#include "storage/CheckedFile.h"
+
+#include "dbf/Error.h"
+
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace OutputFile
 {
@@ -60,16 +64,18 @@ Done write(const QString& path, const std::function<Done(QIODevice& file)>& fill
 {
     if (const auto refused = refusal(path))
         return Done::failure(*refused);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Done::failure(cannotWrite(path, file.errorString()));
-    const Done filled = fill(file);
-    if (!filled) {
-        file.cancelWriting();
+    // Made in memory and handed whole to the checked writer, which keeps the
+    // old file until the new one is on the disk.
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    const Done filled = fill(content);
+    if (!filled)
         return filled;
+    try {
+        CheckedFile::write(path, content.data(), CheckedFile::Readers::AsUsual);
+    } catch (const dbf::Error& e) {
+        return Done::failure(QString::fromStdString(e.what()));
     }
-    if (!file.commit())
-        return Done::failure(cannotWrite(path, file.errorString()));
     return Done::success();
 }
 

@@ -4,6 +4,7 @@
 
 #include "storage/DataModule.h"
 #include "storage/TextRules.h"
+#include "storage/Transaction.h"
 
 #include "dbf/Error.h"
 #include "dbf/Table.h"
@@ -223,16 +224,17 @@ ShowDatesEditor::SaveResult ShowDatesEditor::save()
 
 // The files come first: a show dates record is posted only for a show whose
 // entry table and folders exist, so no show number is used up by a show that
-// cannot be opened. A new show cut short before its record was posted leaves
-// an entry table without entries and without a record; the next new show,
-// which gets the same number, takes its place. A show number freed by packing
-// the show dates table may still name a show with entries: that show's files
-// are never taken over.
+// cannot be opened. A new show cut short is undone whole at the next start.
+// A show number freed by packing the show dates table may still name a show
+// with entries: that show's files are never taken over.
 ShowDatesEditor::SaveResult ShowDatesEditor::createShow()
 {
     const QString dateText = dateBoxText(record_.firstDate);
-    QString file;
+    // The entry table, the show dates record and the last show in the
+    // preferences come together or not at all.
+    std::optional<Transaction> transaction;
     try {
+        transaction.emplace(data_.root());
         const QString existing = data_.root().showEntryFile(record_.number);
         if (!existing.isEmpty()) {
             if (!DataRoot::holdsNoRecords(existing))
@@ -240,7 +242,6 @@ ShowDatesEditor::SaveResult ShowDatesEditor::createShow()
             if (!QFile::remove(existing))
                 throw dbf::Error(("Cannot remove " + existing).toStdString());
         }
-        file = data_.ShowEntryFileName(record_.number, dateText);
         data_.CreateShowEntryTable(record_.number, dateText);
     } catch (const std::exception& e) {
         return refuse(SaveFault::Files, QString::fromStdString(e.what()));
@@ -249,11 +250,11 @@ ShowDatesEditor::SaveResult ShowDatesEditor::createShow()
         showDates_.append();
         record_.write(showDates_);
         showDates_.post();
+        transaction->commit();
     } catch (const std::exception& e) {
         if (showDates_.state() != dbf::Table::State::Browse)
             showDates_.cancel();
         data_.CloseShow();
-        QFile::remove(file);
         return refuse(SaveFault::Files, QString::fromStdString(e.what()));
     }
     newShow_ = false;

@@ -1,6 +1,7 @@
 #include "setup/SortKeysConfirm.h"
 
 #include "storage/DataModule.h"
+#include "storage/Transaction.h"
 
 #include "dbf/Error.h"
 
@@ -19,6 +20,7 @@ Outcome run(Tdmod& data, const Progress& progress)
     entries.clearFilter();
     entries.setOrder("");
     entries.first();
+    Transaction transaction(data.root());
     Outcome outcome;
     const std::uint32_t total = entries.recordCount();
     for (std::uint32_t r = 1; r <= total; ++r) {
@@ -35,7 +37,7 @@ Outcome run(Tdmod& data, const Progress& progress)
         if (progress)
             progress(r, total);
     }
-    entries.flush();
+    transaction.commit();
 
     entries.setOrder(savedOrder);
     entries.first();

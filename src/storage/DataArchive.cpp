@@ -1,24 +1,42 @@
 #include "storage/DataArchive.h"
 
+#include "storage/CheckedFile.h"
 #include "storage/DataModule.h"
+#include "storage/DataRoot.h"
+#include "storage/RootRecovery.h"
 
 #include "dbf/Error.h"
+#include "dbf/File.h"
+#include "dbf/FilePlatform.h"
 #include "dbf/Table.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QStorageInfo>
 
 #include <zip.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 namespace
 {
 
 const QString kSkippedFolder = QStringLiteral("backups");
 const QString kRestoring = QStringLiteral(".restoring");
+const QString kRestoreJournal = QStringLiteral("restoring.txt");
+// Room left over on the disk after a restore, for the tables to grow.
+constexpr zip_uint64_t kSpareBytes = 1000000;
+
+std::filesystem::path fsPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
 
 QString native(const QString& path)
 {
@@ -32,7 +50,8 @@ bool leftOut(const QString& relative)
     return relative == QStringLiteral("ringvale.lock") ||
            relative.startsWith(kSkippedFolder + u'/') || name.contains(QStringLiteral(".tmp-")) ||
            name.endsWith(QStringLiteral(".undo")) || name == QStringLiteral("undo-tables.txt") ||
-           name.endsWith(kRestoring) || name.startsWith(QStringLiteral("."));
+           name.endsWith(kRestoring) || relative == kRestoreJournal ||
+           name.startsWith(QStringLiteral("."));
 }
 
 QString zipMessage(zip_t* archive)
@@ -44,6 +63,27 @@ struct ZipCloser {
     void operator()(zip_t* archive) const { zip_discard(archive); }
 };
 using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
+
+struct SourceFree {
+    void operator()(zip_source_t* source) const { zip_source_free(source); }
+};
+
+// The bytes of an archive made in memory.
+std::optional<QByteArray> readAll(zip_source_t* source)
+{
+    if (zip_source_open(source) < 0)
+        return std::nullopt;
+    QByteArray bytes;
+    bool read = zip_source_seek(source, 0, SEEK_END) == 0;
+    const zip_int64_t size = read ? zip_source_tell(source) : -1;
+    read = size >= 0 && zip_source_seek(source, 0, SEEK_SET) == 0;
+    if (read) {
+        bytes.resize(qsizetype(size));
+        read = zip_source_read(source, bytes.data(), zip_uint64_t(size)) == size;
+    }
+    zip_source_close(source);
+    return read ? std::optional<QByteArray>(bytes) : std::nullopt;
+}
 
 Result<ZipHandle> openForReading(const QString& zipFile)
 {
@@ -89,13 +129,25 @@ Result<int> write(const QString& root, const QString& zipFile)
             QStringLiteral("The backup file cannot lie inside the data folder %1.")
                 .arg(native(root)));
 
-    int error = 0;
-    // libzip writes to a temporary file beside the target and renames it on
-    // close, so an existing file is replaced only by a complete archive.
-    ZipHandle archive(
-        zip_open(QFile::encodeName(zipFile).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
-    if (!archive)
-        return Result<int>::failure(QStringLiteral("Cannot write %1.").arg(native(zipFile)));
+    // The archive is made in memory and written through the checked writer,
+    // so an existing file is replaced only by a complete archive and a run
+    // cut short leaves nothing beside it.
+    zip_error_t openError;
+    zip_error_init(&openError);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &openError);
+    zip_t* opened = buffer ? zip_open_from_source(buffer, ZIP_TRUNCATE, &openError) : nullptr;
+    if (!opened) {
+        const QString why = QString::fromLocal8Bit(zip_error_strerror(&openError));
+        zip_error_fini(&openError);
+        if (buffer)
+            zip_source_free(buffer);
+        return Result<int>::failure(
+            QStringLiteral("Cannot write %1: %2").arg(native(zipFile), why));
+    }
+    zip_error_fini(&openError);
+    zip_source_keep(buffer); // read back after the archive is closed
+    const std::unique_ptr<zip_source_t, SourceFree> bytes(buffer);
+    ZipHandle archive(opened);
 
     // Folders go in as entries of their own: an empty one (indexs/, a new
     // show's folder) belongs to the root as much as the files do.
@@ -135,6 +187,12 @@ Result<int> write(const QString& root, const QString& zipFile)
         return Result<int>::failure(
             QStringLiteral("Cannot write %1: %2").arg(native(zipFile), zipMessage(archive.get())));
     (void)archive.release(); // closed
+    const std::optional<QByteArray> content = readAll(bytes.get());
+    if (!content)
+        return Result<int>::failure(
+            QStringLiteral("Cannot write %1: the archive could not be read back from memory")
+                .arg(native(zipFile)));
+    CheckedFile::write(zipFile, *content);
     return int(files.size());
 }
 
@@ -178,6 +236,94 @@ Result<QStringList> replacedBy(const QString& zipFile, const QString& into)
     return replaced;
 }
 
+namespace
+{
+
+// One file or folder of an archive, as the restore checks it before it
+// writes anything.
+struct Member {
+    zip_uint64_t index = 0;
+    QString name; // relative, "/", without a folder's trailing "/"
+    bool folder = false;
+    zip_uint64_t size = 0;
+};
+
+Result<QList<Member>> checkedMembers(zip_t* archive, const QString& zipFile, const QDir& target)
+{
+    const auto refuse = [&](const QString& why) {
+        return Result<QList<Member>>::failure(
+            QStringLiteral("%1 cannot be restored: %2. Nothing was restored.")
+                .arg(native(zipFile), why));
+    };
+    QList<Member> members;
+    QHash<QString, bool> kinds; // every name in lower case, and whether a folder
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS, &stat) != 0 || !stat.name)
+            return refuse(zipMessage(archive));
+        Member member;
+        member.index = zip_uint64_t(i);
+        member.name = QString::fromUtf8(stat.name);
+        member.folder = member.name.endsWith(u'/');
+        if (member.folder)
+            member.name.chop(1);
+        member.size = (stat.valid & ZIP_STAT_SIZE) ? stat.size : 0;
+        if (!safeName(member.name) || leftOut(member.name))
+            return refuse(
+                QStringLiteral("it holds a file that cannot be restored, \"%1\"").arg(member.name));
+        // Tables are found without regard to case, so two names that differ
+        // only in case are one file.
+        const QString key = member.name.toLower();
+        if (kinds.contains(key) && !(member.folder && kinds.value(key)))
+            return refuse(QStringLiteral("it holds \"%1\" twice").arg(member.name));
+        kinds.insert(key, member.folder);
+        members << member;
+    }
+    for (const Member& member : members) {
+        // Each folder a member lies in must be a folder in the archive and
+        // in the target.
+        const QStringList parts = member.name.split(u'/');
+        for (int depth = 1; depth < parts.size() + (member.folder ? 1 : 0); ++depth) {
+            const QString folder = parts.mid(0, depth).join(u'/');
+            if (kinds.contains(folder.toLower()) && !kinds.value(folder.toLower()))
+                return refuse(
+                    QStringLiteral("\"%1\" is both a file and a folder in it").arg(folder));
+            if (QFileInfo(target.filePath(folder)).isFile())
+                return refuse(QStringLiteral("it needs a folder %1 where there is a file")
+                                  .arg(native(target.filePath(folder))));
+        }
+        if (!member.folder && QFileInfo(target.filePath(member.name)).isDir())
+            return refuse(QStringLiteral("it holds a file %1 where there is a folder")
+                              .arg(native(target.filePath(member.name))));
+    }
+    return members;
+}
+
+void putInPlace(const QString& written, const QString& path)
+{
+    if (dbf::platform::renameReplacing(fsPath(written), fsPath(path)) != 0)
+        throw dbf::Error(
+            QStringLiteral("Cannot put %1 in place of %2 (%3)")
+                .arg(native(written), native(path), QString::fromLocal8Bit(std::strerror(errno)))
+                .toStdString());
+    dbf::File::syncFolderOf(fsPath(path));
+}
+
+// Every file written for a restore, under the folder.
+QStringList writtenFiles(const QString& into)
+{
+    QStringList files;
+    QDirIterator it(into, {u'*' + kRestoring}, QDir::Files | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+} // namespace
+
 Result<int> restore(const QString& zipFile, const QString& into)
 {
     Result<ZipHandle> opened = openForReading(zipFile);
@@ -187,76 +333,119 @@ Result<int> restore(const QString& zipFile, const QString& into)
     if (!QDir().mkpath(into))
         return Result<int>::failure(QStringLiteral("Cannot create %1.").arg(native(into)));
     const QDir target(into);
+    // A task or a restore cut short there is put right first: its journal
+    // would otherwise act on the restored files at the next opening.
+    RootRecovery::run(DataRoot(into));
+    const Result<QList<Member>> checked = checkedMembers(archive, zipFile, target);
+    if (!checked)
+        return Result<int>::failure(checked.message());
+    const QList<Member>& members = *checked;
 
-    QStringList written; // relative names, each complete under its temporary name
-    auto discardWritten = [&] {
+    zip_uint64_t needed = 0;
+    for (const Member& member : members)
+        needed += member.size;
+    const QStorageInfo disk(into);
+    if (disk.isValid() && zip_uint64_t(disk.bytesAvailable()) < needed + kSpareBytes)
+        return Result<int>::failure(
+            QStringLiteral("%1 cannot be restored into %2: it needs %3 MB and the disk has %4 MB "
+                           "free. Nothing was restored.")
+                .arg(native(zipFile), native(into))
+                .arg((needed + kSpareBytes) / 1000000 + 1)
+                .arg(disk.bytesAvailable() / 1000000));
+
+    // Every file is written whole beside its place first; only then does
+    // the journal say they are all there, and only then do they take their
+    // places, each by one rename over the old file.
+    QStringList written;
+    const auto discardWritten = [&] {
         for (const QString& name : written)
             QFile::remove(target.filePath(name) + kRestoring);
     };
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        const char* rawName = zip_get_name(archive, zip_uint64_t(i), ZIP_FL_ENC_GUESS);
-        const QString name = rawName ? QString::fromUtf8(rawName) : QString();
-        const bool folder = name.endsWith(u'/');
-        if (!safeName(folder ? name.chopped(1) : name) || leftOut(name)) {
-            discardWritten();
-            return Result<int>::failure(
-                QStringLiteral(
-                    "%1 holds a file that cannot be restored: \"%2\". Nothing was restored.")
-                    .arg(native(zipFile), name));
+    try {
+        for (const Member& member : members) {
+            const QString path = target.filePath(member.name);
+            if (!QDir().mkpath(member.folder ? path : QFileInfo(path).absolutePath()))
+                throw dbf::Error(
+                    QStringLiteral("Cannot create %1")
+                        .arg(native(member.folder ? path : QFileInfo(path).absolutePath()))
+                        .toStdString());
+            if (member.folder)
+                continue;
+            zip_file_t* entry = zip_fopen_index(archive, member.index, 0);
+            QByteArray bytes(qsizetype(member.size), Qt::Uninitialized);
+            bool ok =
+                entry && zip_fread(entry, bytes.data(), member.size) == zip_int64_t(member.size);
+            const QString why =
+                entry ? QString::fromLocal8Bit(zip_error_strerror(zip_file_get_error(entry)))
+                      : zipMessage(archive);
+            if (entry)
+                ok = zip_fclose(entry) == 0 && ok; // the CRC is checked at the end of the entry
+            if (!ok)
+                throw dbf::Error(QStringLiteral("Cannot read %1 from %2: %3")
+                                     .arg(member.name, native(zipFile), why)
+                                     .toStdString());
+            written << member.name;
+            CheckedFile::write(path + kRestoring, bytes);
         }
-        const QString path = target.filePath(name);
-        if (folder) {
-            if (!QDir().mkpath(path)) {
-                discardWritten();
-                return Result<int>::failure(QStringLiteral("Cannot create %1.").arg(native(path)));
-            }
-            continue;
-        }
-        if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-            discardWritten();
-            return Result<int>::failure(
-                QStringLiteral("Cannot create %1.").arg(native(QFileInfo(path).absolutePath())));
-        }
-        zip_file_t* entry = zip_fopen_index(archive, zip_uint64_t(i), 0);
-        QFile out(path + kRestoring);
-        bool ok = entry && out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        if (ok)
-            written << name;
-        char buffer[65536];
-        while (ok) {
-            const zip_int64_t n = zip_fread(entry, buffer, sizeof buffer);
-            if (n < 0)
-                ok = false;
-            else if (n == 0)
-                break;
-            else
-                ok = out.write(buffer, n) == n;
-        }
-        ok = ok && out.flush();
-        const QString why =
-            entry ? QString::fromLocal8Bit(zip_error_strerror(zip_file_get_error(entry)))
-                  : zipMessage(archive);
-        if (entry)
-            ok = zip_fclose(entry) == 0 && ok; // the CRC is checked at the end of the entry
-        out.close();
-        if (!ok) {
-            QFile::remove(path + kRestoring);
-            discardWritten();
-            return Result<int>::failure(
-                QStringLiteral("Cannot restore %1 from %2: %3. Nothing was restored.")
-                    .arg(name, native(zipFile), why));
-        }
+        CheckedFile::write(restoreJournalFile(into), written.join(u'\n').toUtf8() + '\n');
+    } catch (const dbf::Error& e) {
+        discardWritten();
+        return Result<int>::failure(
+            QStringLiteral("%1 Nothing was restored.").arg(QString::fromStdString(e.what())));
     }
-    for (const QString& name : written) {
-        const QString path = target.filePath(name);
-        QFile::remove(path);
-        if (!QFile::rename(path + kRestoring, path))
-            throw dbf::Error(QStringLiteral("Cannot rename %1 to %2")
-                                 .arg(native(path + kRestoring), native(path))
-                                 .toStdString());
+    try {
+        for (const QString& name : written)
+            putInPlace(target.filePath(name) + kRestoring, target.filePath(name));
+        QFile::remove(restoreJournalFile(into));
+        dbf::File::syncFolderOf(fsPath(restoreJournalFile(into)));
+    } catch (const dbf::Error& e) {
+        throw dbf::Error(QStringLiteral("%1. The restore will be finished at the next opening of "
+                                        "%2.")
+                             .arg(QString::fromStdString(e.what()), native(into))
+                             .toStdString());
     }
     return int(written.size());
+}
+
+// The restore journal: the names of a restore whose files are all written
+// beside their places and are being put there. Its presence at an opening
+// means the restore is to be finished; without it, the written files are
+// the leftovers of a restore that never got that far.
+QString restoreJournalFile(const QString& into)
+{
+    return QDir(into).filePath(kRestoreJournal);
+}
+
+QStringList finishInterruptedRestore(const QString& into)
+{
+    const QString journal = restoreJournalFile(into);
+    QStringList finished;
+    if (QFileInfo::exists(journal)) {
+        QFile file(journal);
+        if (!file.open(QIODevice::ReadOnly))
+            throw dbf::Error(QStringLiteral("Cannot read %1: %2")
+                                 .arg(native(journal), file.errorString())
+                                 .toStdString());
+        const QStringList names =
+            QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        file.close();
+        const QDir target(into);
+        for (const QString& name : names) {
+            const QString path = target.filePath(name);
+            // One already put in place by the run that was cut short is gone.
+            if (QFileInfo::exists(path + kRestoring)) {
+                putInPlace(path + kRestoring, path);
+                finished << name;
+            }
+        }
+        if (!QFile::remove(journal) && QFileInfo::exists(journal))
+            throw dbf::Error(QStringLiteral("Cannot remove %1").arg(native(journal)).toStdString());
+        dbf::File::syncFolderOf(fsPath(journal));
+    }
+    // Written by a restore that never got as far as its journal.
+    for (const QString& leftover : writtenFiles(into))
+        QFile::remove(leftover);
+    return finished;
 }
 
 } // namespace DataArchive

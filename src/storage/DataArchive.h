@@ -27,11 +27,24 @@ Result<int> write(Tdmod& data, const QString& zipFile);
 Result<QStringList> contents(const QString& zipFile);
 // Which files of `into` a restore of the archive would write over.
 Result<QStringList> replacedBy(const QString& zipFile, const QString& into);
-// Writes every file of the archive into `into` (made when missing). Each
-// file is written beside its place under a temporary name and the names
-// are swapped only once all of them are complete, so a damaged archive
-// leaves the folder as it was. The caller holds the folder's lock. Returns
-// the number of files restored.
+// Writes every file of the archive into `into` (made when missing). The
+// whole archive is checked first (safe names, no name twice, no name both a
+// file and a folder, room on the disk); then each file is written beside its
+// place as "<file>.restoring", a journal (restoring.txt) names them once all
+// are complete, and each takes its place by one rename over the old file.
+// A failure before the journal leaves the folder as it was; one after it is
+// finished at the next opening of the folder. The caller holds the folder's
+// lock. Returns the number of files restored; throws dbf::Error when the
+// restore could only be finished later.
 Result<int> restore(const QString& zipFile, const QString& into);
+
+// At the opening of a folder, under its lock: finishes a restore cut short
+// after its journal was written, and removes the files of one cut short
+// before. Returns the names put in place. Throws dbf::Error naming a file
+// that could not be.
+QStringList finishInterruptedRestore(const QString& into);
+// The journal of a restore into `into`, present only while one is putting
+// its files in place or after one was cut short doing so.
+QString restoreJournalFile(const QString& into);
 
 } // namespace DataArchive

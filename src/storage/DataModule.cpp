@@ -32,7 +32,7 @@ void makeFolder(const QString& path, const QString& failure)
 } // namespace
 
 Tdmod::Tdmod(const QString& dataRoot, Messages& messages, StartUp startUp)
-    : root_(dataRoot), messages_(messages), preferences_(dataRoot)
+    : root_(dataRoot), messages_(messages), preferences_(dataRoot), startUp_(startUp)
 {
     if (startUp == StartUp::OnDemand)
         return;
@@ -96,12 +96,6 @@ void Tdmod::OpenOwners()
 {
     if (!owners_)
         owners_ = openTable(TableSchemas::Owners());
-}
-
-void Tdmod::CloseDogsAndOwners()
-{
-    dogs_.reset();
-    owners_.reset();
 }
 
 void Tdmod::OpenBreeds()
@@ -294,7 +288,12 @@ void Tdmod::CreateShowEntryTable(int number, const QString& dateText)
     QString date = dateText;
     showDateText_ = date.replace(u'/', u'-');
     maxLinkCodes_ = {};
-    WriteLastShow(file);
+    // Part of making the show: a preferences file that cannot be written
+    // stops it, and the transaction around it undoes the rest.
+    if (!preferences_.setLastOpenedShow(QDir::toNativeSeparators(file))) {
+        CloseShow();
+        throw dbf::Error(preferences_.errorString().toStdString());
+    }
 }
 
 bool Tdmod::OpenShowFile(const QString& path)
@@ -315,7 +314,11 @@ bool Tdmod::OpenShowFile(const QString& path)
     tzDbf1_ = openTable(TableSchemas::TzDbf1(), path);
     showNumber_ = number;
     showDateText_ = dateText;
-    WriteLastShow(path);
+    // The show the desktop opens next time is the one the secretary last had
+    // open there; a command reading a show says nothing about that, and so
+    // writes nothing.
+    if (startUp_ == StartUp::Desktop)
+        WriteLastShow(path);
     RefreshMaxLinkCodes();
     return true;
 }

@@ -63,9 +63,6 @@ public:
     // --- Open operations: each does nothing when its table is open ------
     void OpenDogs();
     void OpenOwners();
-    // Lets go of the dog master and the owners, so that their files can be
-    // put back from copies (TableFileSnapshot); the next Open reads them.
-    void CloseDogsAndOwners();
     void OpenBreeds();
     void OpenClasses();
     void OpenShowDates();
@@ -206,6 +203,7 @@ private:
     DataRoot root_;
     Messages& messages_;
     Preferences preferences_;
+    StartUp startUp_;
 
     std::unique_ptr<dbf::Table> dogs_, owners_, judges_, breeds_, mail_, showDates_, showClasses_,
         catGroups_, show_, tzDbf1_, shwJudges_, catalog_, results_, tzVDbf1_, ribbons_, placings_;

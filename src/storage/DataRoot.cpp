@@ -1,8 +1,9 @@
 #include "DataRoot.h"
 
+#include "CheckedFile.h"
 #include "RecordValues.h"
+#include "RootRecovery.h"
 #include "ShippedData.h"
-#include "TableFileSnapshot.h"
 #include "TextRules.h"
 
 #include "dbf/Error.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <filesystem>
@@ -82,10 +82,7 @@ bool writeMissingHelpFile(const QString& folder, const QString& name)
     const QString path = DataRoot::locate(folder, name);
     if (QFileInfo::exists(path))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ShippedData::helpFile(name)) < 0 ||
-        !file.commit())
-        throw dbf::Error(("Cannot create " + path + " (" + file.errorString() + ")").toStdString());
+    CheckedFile::write(path, ShippedData::helpFile(name), CheckedFile::Readers::AsUsual);
     return true;
 }
 
@@ -317,10 +314,9 @@ QStringList DataRoot::layOut(QStringList* damaged) const
         const QString path = locate(root_, name);
         makeFolder(path, made, relative(path));
     }
-    // A run that changes several tables together and died half-way is undone
-    // before anything reads the tables it wrote.
-    for (const QString& table : TableFileSnapshot::restoreInterrupted(*this))
-        made << relative(table);
+    // What a run cut short left half-done is finished or undone before
+    // anything reads the tables.
+    made << RootRecovery::run(*this);
     for (const TableSchema* schema : layoutTables()) {
         const QString path = tableFile(*schema);
         if (!needsWriting(path, *schema, damaged))

@@ -72,8 +72,8 @@ public:
     // Lays out the root as every start does, and completes what an earlier
     // start or a new show cut short left behind:
     // - the root and its folders are made when missing;
-    // - tables a run left half-changed are put back as they were before it
-    //   (TableFileSnapshot);
+    // - what a run cut short left half-done is finished or undone
+    //   (RootRecovery);
     // - a laid-out table is written when missing or holding nothing (0
     //   bytes; for the shipped class table and catalog groupings, no record),
     //   with its shipped or starting rows;

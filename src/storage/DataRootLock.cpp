@@ -13,7 +13,7 @@ const QString kLockFile = QStringLiteral("ringvale.lock");
 
 } // namespace
 
-Result<DataRootLock> DataRootLock::take(const QString& root)
+Result<DataRootLock> DataRootLock::take(const QString& root, Use use)
 {
     if (!QFileInfo(root).isDir() && !QDir().mkpath(root))
         throw dbf::Error(("Cannot create " + QDir::toNativeSeparators(root)).toStdString());
@@ -30,10 +30,16 @@ Result<DataRootLock> DataRootLock::take(const QString& root)
     // The table engine's file lock: advisory on every system it runs on.
     try {
         return DataRootLock(
-            dbf::File(std::filesystem::path(path.toStdU16String()), dbf::File::Lock::Exclusive));
+            dbf::File(std::filesystem::path(path.toStdU16String()),
+                      use == Use::Writing ? dbf::File::Lock::Exclusive : dbf::File::Lock::Shared));
     } catch (const dbf::InUseError&) {
+        const QString inUse = QStringLiteral("The data folder %1 is in use by another Ringvale.")
+                                  .arg(QDir::toNativeSeparators(root));
         return Result<DataRootLock>::failure(
-            QStringLiteral("The data folder %1 is in use by another Ringvale.")
-                .arg(QDir::toNativeSeparators(root)));
+            use == Use::Writing ? inUse
+                                : inUse + QStringLiteral(" It may be changing the data, so "
+                                                         "nothing was read: close that Ringvale "
+                                                         "(or wait for its command to end) and "
+                                                         "try again."));
     }
 }

@@ -1,8 +1,11 @@
 #include "storage/IniFile.h"
 
+#include "storage/CheckedFile.h"
+
+#include "dbf/Error.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -196,12 +199,10 @@ bool IniFile::writeMany(const QList<IniEntry>& entries)
     for (const IniEntry& entry : entries)
         ini.setValue(entry.section, entry.key, entry.value);
 
-    // QSaveFile writes beside the file and renames, so a failure halfway leaves
-    // the old file whole.
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ini.toText().toUtf8()) < 0 ||
-        !file.commit()) {
-        errorString_ = QStringLiteral("Cannot write %1: %2").arg(shownPath, file.errorString());
+    try {
+        CheckedFile::write(path_, ini.toText().toUtf8());
+    } catch (const dbf::Error& e) {
+        errorString_ = QString::fromStdString(e.what());
         return false;
     }
     return true;

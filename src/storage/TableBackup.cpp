@@ -1,10 +1,10 @@
 #include "storage/TableBackup.h"
 
+#include "storage/CheckedFile.h"
 #include "storage/DataModule.h"
 #include "storage/DataRoot.h"
 
 #include "dbf/Error.h"
-#include "dbf/FilePlatform.h"
 #include "dbf/Table.h"
 
 #include <QDateTime>
@@ -59,18 +59,17 @@ bool isBackupOf(const QString& folderName, const QString& base)
 // The copy is on the disk before the pack that follows rewrites the table.
 void copyFile(const QString& from, const QString& to)
 {
-    QFile::remove(to);
-    bool copied = QFile::copy(from, to);
-    if (copied) {
-        const int fd = dbf::platform::openFile(std::filesystem::path(to.toStdU16String()), true);
-        copied = fd >= 0 && dbf::platform::flushData(fd) == 0;
-        if (fd >= 0)
-            dbf::platform::closeFile(fd);
-    }
-    if (!copied)
-        throw dbf::Error(QStringLiteral("Cannot copy %1 to %2")
-                             .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to))
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        throw dbf::Error(QStringLiteral("Cannot copy %1: %2")
+                             .arg(QDir::toNativeSeparators(from), source.errorString())
                              .toStdString());
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        throw dbf::Error(QStringLiteral("Cannot copy %1: %2")
+                             .arg(QDir::toNativeSeparators(from), source.errorString())
+                             .toStdString());
+    CheckedFile::write(to, bytes);
 }
 
 void copyFolder(const QString& from, const QString& to)

@@ -6,6 +6,7 @@
 #include "storage/DataModule.h"
 #include "storage/Messages.h"
 #include "storage/TextRules.h"
+#include "storage/Transaction.h"
 #include "trialday/AwardFormCommands.h"
 #include "ui/RecordNavigatorWidget.h"
 #include "ui/TableModel.h"
@@ -621,7 +622,10 @@ void ScoringForm::calculatePlacings()
         return;
     run([this] {
         dbf::Table& results = *data_.Results();
+        // The class is placed whole: no two dogs left holding one place.
+        Transaction transaction(data_.root());
         Placings::CalculatePlacings(results, *loaded_);
+        transaction.commit();
         results.first();
     });
     refreshGrid();

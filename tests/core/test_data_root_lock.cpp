@@ -104,6 +104,8 @@ TEST(DataRootLock, WritingCommandsAreRefusedWhileTheRootIsHeld)
     }
     EXPECT_FALSE(QFileInfo::exists(pdf));
 
+    // A command that only reads is refused too, saying what to do: what it
+    // would read may be half changed. Help reads nothing of the root.
     const struct {
         const char* name;
         QStringList arguments;
@@ -111,12 +113,31 @@ TEST(DataRootLock, WritingCommandsAreRefusedWhileTheRootIsHeld)
         {"check", {"check"}},
         {"shows", {"shows"}},
         {"dump", {"dump", "Dogs"}},
-        {"help", {"help"}},
     };
     for (const auto& reader : readers) {
         const CliRun run = runCli(QStringList{"--data-dir", root} + reader.arguments);
-        EXPECT_EQ(run.exitCode, 0) << reader.name << "\n" << s(run.err);
+        EXPECT_EQ(run.exitCode, 1) << reader.name;
+        EXPECT_TRUE(s(run.err).starts_with(s(inUse(root) + " It may be changing the data")))
+            << reader.name << "\n"
+            << s(run.err);
+        EXPECT_TRUE(run.out.isEmpty()) << reader.name;
     }
+    EXPECT_EQ(runCli({"--data-dir", root, "help"}).exitCode, 0);
+}
+
+// Readers go side by side; a writer waits for none of them and is refused.
+TEST(DataRootLock, ReadersShareTheRootAndKeepWritersOut)
+{
+    TempDir dir;
+    const QString root = QString::fromStdString((dir / "root").string());
+    ASSERT_EQ(runCli({"--data-dir", root, "init"}).exitCode, 0);
+    const Result<DataRootLock> reading = DataRootLock::take(root, DataRootLock::Use::Reading);
+    ASSERT_TRUE(reading.ok());
+    EXPECT_EQ(runCli({"--data-dir", root, "check"}).exitCode, 0);
+    EXPECT_EQ(runCli({"--data-dir", root, "dump", "Dogs"}).exitCode, 0);
+    const CliRun writer = runCli({"--data-dir", root, "sortkeys", "--show", "1"});
+    EXPECT_EQ(writer.exitCode, 1);
+    EXPECT_EQ(s(writer.err), s(inUse(root) + "\n"));
 }
 
 // Two first starts at once used to write the class table over each other

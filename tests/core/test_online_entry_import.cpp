@@ -6,7 +6,7 @@
 #include "import/OnlineEntryImport.h"
 #include "import/OnlineEntryPlan.h"
 #include "storage/RecordValues.h"
-#include "storage/TableFileSnapshot.h"
+#include "storage/Transaction.h"
 
 #include "dbf/File.h"
 #include "dbf/Table.h"
@@ -16,6 +16,9 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 // Online entries read from a spreadsheet and saved as if typed at the desk.
 
@@ -247,13 +250,13 @@ TEST_F(OnlineEntryImportTest, NothingIsHalfWritten)
     ASSERT_EQ(p.refusedCount(), 0);
     const QList<QByteArray> before = tableBytes();
 
-    for (int failAt : {3, 20, 60}) {
+    for (int failAt : {3, 12, 30}) {
         SCOPED_TRACE(failAt);
         dbf::DiskFaults::failAt(failAt);
         const Result<OnlineEntryImport::Ending> done = OnlineEntryImport::run(data(), p);
         const bool struck = dbf::DiskFaults::struck();
         dbf::DiskFaults::clear();
-        ASSERT_TRUE(struck);
+        ASSERT_TRUE(struck) << done.message().toStdString();
         EXPECT_FALSE(done);
         EXPECT_TRUE(done.message().startsWith("Nothing was imported"))
             << done.message().toStdString();
@@ -330,27 +333,33 @@ TEST_F(OnlineEntryImportTest, NewOwnersAreNumberedOnFromTheHighestIdInUse)
 TEST_F(OnlineEntryImportTest, AnImportCutShortIsUndoneAtTheNextStart)
 {
     const QList<QByteArray> before = tableBytes();
-    const QStringList files{QString::fromStdString(entries().path().string()),
-                            QString::fromStdString(owners().path().string()),
-                            QString::fromStdString(dogs().path().string())};
-    {
-        TableFileSnapshot snapshot = TableFileSnapshot::take(data().root(), files);
+    const QString showFile = QString::fromStdString(entries().path().string());
+    // A child writes through the same open tables and dies half-way, with
+    // nothing of the transaction finished.
+    const pid_t child = fork();
+    if (child == 0) {
+        Transaction transaction(data().root());
         owners().append();
         owners().setText("owner_id", "00001");
         owners().post();
         dogs().append();
         dogs().setText("reg", "DN1");
         dogs().post();
-    } // neither put back nor thrown away: the process died
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFileInfo::exists(Transaction::journalFile(data().root())));
     fixture.stop();
     const QStringList made = DataRoot(fixture.root()).layOut();
-    EXPECT_EQ(made.size(), 3) << made.join(", ").toStdString();
+    EXPECT_EQ(made.size(), 2) << made.join(", ").toStdString();
     fixture.start();
-    data().OpenShowFile(files.first());
+    data().OpenShowFile(showFile);
     data().OpenOwners();
     data().OpenDogs();
     EXPECT_EQ(tableBytes(), before);
-    EXPECT_FALSE(QFileInfo::exists(files[1] + ".undo"));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(owners().path().string()) + ".undo"));
 }
 
 } // namespace

@@ -195,18 +195,22 @@ TEST(CrashSafety, AKilledCreateOrPackLeavesNoEmptyOrHalfWrittenTable)
             std::unique_ptr<Table> table;
             ASSERT_NO_THROW(table = Table::open(entry.path()));
             EXPECT_EQ(table->fields(), kFields);
-            EXPECT_FALSE(table->repairedFrom().has_value());
             if (name != "packed.dbf") {
+                EXPECT_FALSE(table->repairedFrom().has_value());
                 EXPECT_EQ(table->recordCount(), 0u);
                 continue;
             }
             // Before or after a pack, never in between: every record whole,
-            // the dead ones only as they were appended and marked.
+            // the dead ones only as they were appended and marked. The
+            // writer's own appends may be cut short between the record and
+            // its count (which the open repairs, by design) or between the
+            // last record and its deletion mark.
             for (std::uint32_t r = 1; r <= table->recordCount(); ++r) {
                 const auto record = table->record(r);
                 ASSERT_EQ(record.raw("filler"), std::string(200, 'f'));
-                ASSERT_TRUE(record.text("name") == "live" ||
-                            (record.text("name") == "dead" && record.deleted()));
+                const bool live = record.text("name") == "live";
+                ASSERT_TRUE(live || record.text("name") == "dead");
+                ASSERT_TRUE(live || record.deleted() || r == table->recordCount()) << r;
             }
         }
         for (const auto& name : created)
