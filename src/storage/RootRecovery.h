@@ -17,8 +17,8 @@ namespace RootRecovery
 // dbf::Error naming a file that could not be.
 QStringList run(const DataRoot& root);
 
-// Whether a restore or a task was cut short there: what a reader must not
-// read before run() has finished or undone it.
+// Whether a restore or a task was cut short there, or a process left its
+// files behind: what a reader must not read before run() has put it right.
 bool needed(const DataRoot& root);
 
 } // namespace RootRecovery

@@ -58,14 +58,15 @@ void copyFile(const QString& file, const QString& copy)
                                std::filesystem::copy_options::overwrite_existing, error);
     const int fd = error ? -1 : dbf::platform::openFile(fsPath(copy), true);
     const bool synced = fd >= 0 && dbf::platform::flushData(fd) == 0;
+    const QString why = error    ? QString::fromStdString(error.message())
+                        : synced ? QString()
+                                 : QString::fromLocal8Bit(std::strerror(errno));
     if (fd >= 0)
         dbf::platform::closeFile(fd);
-    if (error || !synced) {
+    if (!why.isEmpty()) {
         QFile::remove(copy);
         fail(QStringLiteral("Cannot copy %1 to %2 before changing it (%3)")
-                 .arg(native(file), native(copy),
-                      QString::fromStdString(error ? error.message()
-                                                   : std::string("cannot flush to disk"))));
+                 .arg(native(file), native(copy), why));
     }
     dbf::File::syncFolderOf(fsPath(copy));
 }
@@ -91,16 +92,6 @@ void removeJournal(const QString& journal)
     if (!QFile::remove(journal) && QFileInfo::exists(journal))
         fail(QStringLiteral("Cannot remove %1").arg(native(journal)));
     dbf::File::syncFolderOf(fsPath(journal));
-}
-
-// The folders that hold tables: where copies lie.
-QStringList tableFolders(const DataRoot& root)
-{
-    QStringList folders{root.userData(), root.programData(), root.shows()};
-    for (const QFileInfo& folder :
-         QDir(root.catalogData()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-        folders << folder.filePath();
-    return folders;
 }
 
 } // namespace
@@ -273,13 +264,6 @@ QStringList Transaction::recover(const DataRoot& root)
             }
         }
         removeJournal(journal);
-    }
-    // Copies no journal names: left by a task cut short while it copied, or
-    // after it was done.
-    for (const QString& folder : tableFolders(root)) {
-        const QDir dir(folder);
-        for (const QString& name : dir.entryList({u'*' + kCopySuffix}, QDir::Files))
-            QFile::remove(dir.filePath(name));
     }
     return undone;
 }

@@ -48,9 +48,10 @@ public:
     void rollback();
 
     // At the opening of a root, under its lock, before any table is read:
-    // puts back the files of a task that died half-way and removes copies no
-    // journal names. Returns the files put back or removed, relative to the
-    // root. Throws dbf::Error naming a file that could not be put back.
+    // puts back the files of a task that died half-way (RootRecovery then
+    // removes the copies no journal names). Returns the files put back or
+    // removed, relative to the root. Throws dbf::Error naming a file that
+    // could not be put back.
     static QStringList recover(const DataRoot& root);
     // Neither committed nor rolled back yet.
     bool underWay() const { return outer_ ? outer_->underWay() : open_; }

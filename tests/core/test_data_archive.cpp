@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +145,160 @@ TEST_F(DataArchiveTest, AnUnsafeOrDamagedArchiveRestoresNothing)
     while (it.hasNext())
         files << QDir(target).relativeFilePath(it.next());
     EXPECT_EQ(files, QStringList{"ringvale.lock"}) << s(files.join(' '));
+}
+
+// An archive that names one file twice, or a name both as a file and as a
+// folder, is refused before anything is written: such a restore once left a
+// table deleted.
+TEST_F(DataArchiveTest, AnArchiveWhoseNamesClashRestoresNothing)
+{
+    ASSERT_EQ(cli({"backup", zip}).exitCode, 0);
+    QFile notes(root + "/notes");
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    const QMap<QByteArray, QByteArray> before = [&] {
+        QMap<QByteArray, QByteArray> files;
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            file.open(QIODevice::ReadOnly);
+            files.insert(file.fileName().toUtf8(), file.readAll());
+        }
+        return files;
+    }();
+    const struct {
+        const char* name;
+        const char* entries; // Python: what is added after the backup's own files
+        const char* says;
+    } cases[] = {
+        {"a table twice", "z.writestr('userdata/dogmaster2.dbf', b'x')",
+         "holds \"userdata/dogmaster2.dbf\" twice"},
+        {"a table twice in other case", "z.writestr('USERDATA/DOGMASTER2.DBF', b'x')", "twice"},
+        {"a file and a folder",
+         "z.writestr('userdata/zz', b'x'); z.writestr('userdata/zz/inner', b'y')",
+         "\"userdata/zz\" is both a file and a folder"},
+        {"a folder where the target has a file", "z.writestr('notes/inner', b'x')",
+         "needs a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString clash = path("clash.zip");
+        QFile::remove(clash);
+        const CliRun made = runProgram(
+            "/usr/bin/python3", {"-c",
+                                 QStringLiteral("import shutil, sys, zipfile, warnings\n"
+                                                "warnings.simplefilter('ignore')\n"
+                                                "shutil.copy(sys.argv[1], sys.argv[2])\n"
+                                                "with zipfile.ZipFile(sys.argv[2], 'a') as z:\n"
+                                                "    %1\n")
+                                     .arg(c.entries),
+                                 zip, clash});
+        ASSERT_EQ(made.exitCode, 0) << s(made.err);
+        const CliRun restore = runCli({"restore", clash, "--into", root});
+        EXPECT_EQ(restore.exitCode, 1);
+        EXPECT_TRUE(restore.err.contains(c.says)) << s(restore.err);
+        EXPECT_TRUE(restore.err.contains("Nothing was restored")) << s(restore.err);
+        EXPECT_FALSE(restore.out.contains("replaces")) << s(restore.out);
+        QMap<QByteArray, QByteArray> after;
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            file.open(QIODevice::ReadOnly);
+            after.insert(file.fileName().toUtf8(), file.readAll());
+        }
+        EXPECT_EQ(after, before);
+    }
+}
+
+// A restore killed while it puts its files in place is finished by whatever
+// opens the folder next; one killed before that leaves the folder as it was.
+// Either way no table is ever missing and nothing of the restore is left.
+TEST_F(DataArchiveTest, ARestoreCutShortIsFinishedOrUndoneAtTheNextOpening)
+{
+    if (runProgram("strace", {"-o", "/dev/null", "true"}).exitCode != 0)
+        GTEST_SKIP() << "strace cannot trace here";
+    ASSERT_EQ(cli({"backup", zip}).exitCode, 0);
+    const QString target = path("target");
+    int finished = 0;
+    int undone = 0;
+    for (int n = 1;; n += 3) {
+        QDir(target).removeRecursively();
+        ASSERT_EQ(runCli({"--data-dir", target, "demo", "--entries", "5", "--dogs", "5"}).exitCode,
+                  0);
+        const CliRun killed =
+            runProgram("strace", {"-f", "-o", "/dev/null", "-e", "trace=rename", "-e",
+                                  QStringLiteral("inject=rename:signal=KILL:when=%1").arg(n),
+                                  QStringLiteral(RINGVALE_CLI), "restore", zip, "--into", target});
+        if (killed.exitCode == 0)
+            break;
+        ASSERT_EQ(killed.exitCode, -1) << n << s(killed.err);
+        const CliRun check = runCli({"--data-dir", target, "check"});
+        EXPECT_EQ(check.exitCode, 0) << n << "\n" << s(check.out) << s(check.err);
+        const CliRun dogs = runCli({"--data-dir", target, "dump", "dogs"});
+        const CliRun original = cli({"dump", "dogs"});
+        // Before the journal: the target's own 5 dogs; after: the root's.
+        if (dogs.out == original.out)
+            ++finished;
+        else
+            ++undone;
+        QDirIterator it(target, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString name = it.next();
+            EXPECT_FALSE(name.endsWith(".restoring") || name.contains(".tmp-") ||
+                         name.endsWith("restoring.txt"))
+                << n << " " << s(name);
+        }
+    }
+    EXPECT_GT(finished, 0);
+    EXPECT_GT(undone, 0);
+}
+
+// A backup taken after an import that died half-way holds the tables as
+// they were before it, for backup first puts right what it finds half done.
+TEST_F(DataArchiveTest, ABackupNeverHoldsAHalfDoneImport)
+{
+    if (runProgram("strace", {"-o", "/dev/null", "true"}).exitCode != 0)
+        GTEST_SKIP() << "strace cannot trace here";
+    const QString csv = path("online.csv");
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("reg,dog,breed,sex,first,last,t1\n");
+    for (int i = 0; i < 8; ++i)
+        file.write(QStringLiteral("ZZ%1,Dog%1,Poodle,Dog,Ann%1,Lee%1,ORNA\n").arg(i).toUtf8());
+    file.close();
+    const CliRun before = cli({"dump", "show", "--show", "1"});
+    const CliRun killed =
+        runProgram("strace", {"-f", "-o", "/dev/null", "-e", "trace=pwrite64", "-e",
+                              "inject=pwrite64:signal=KILL:when=12", QStringLiteral(RINGVALE_CLI),
+                              "--data-dir", root, "entries", "import", "--show", "1", csv});
+    ASSERT_EQ(killed.exitCode, -1) << s(killed.out) << s(killed.err);
+    ASSERT_EQ(cli({"backup", zip}).exitCode, 0);
+    const QString restored = path("restored");
+    ASSERT_EQ(runCli({"restore", zip, "--into", restored}).exitCode, 0);
+    EXPECT_EQ(runCli({"--data-dir", restored, "dump", "show", "--show", "1"}).out, before.out);
+}
+
+// init reads every table, the masters included, and exits 1 on one it
+// cannot read, leaving it as it is.
+TEST_F(DataArchiveTest, InitTellsOfADamagedMasterTable)
+{
+    for (const char* master : {"userdata/dogmaster2.dbf", "userdata/Owners25.dbf"}) {
+        SCOPED_TRACE(master);
+        const QString file = root + "/" + master;
+        QFile table(file);
+        ASSERT_TRUE(table.open(QIODevice::ReadWrite));
+        const QByteArray bytes = table.readAll();
+        ASSERT_TRUE(table.resize(bytes.size() / 2));
+        table.close();
+        const CliRun init = cli({"init"});
+        EXPECT_EQ(init.exitCode, 1);
+        EXPECT_TRUE(init.err.contains(master)) << s(init.err);
+        EXPECT_EQ(QFileInfo(file).size(), bytes.size() / 2) << "left as it is";
+        ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+        table.write(bytes);
+        table.close();
+    }
+    EXPECT_EQ(cli({"init"}).exitCode, 0);
 }
 
 // File, Back Up Data... and Restore Data... of the running program.
