@@ -96,8 +96,8 @@ const std::vector<CliCommand>& cliCommands()
          backupCommand},
         {"restore", "restore FILE.zip --into DIR",
          "write the files of a backup into the data folder DIR (made when missing, refused while "
-         "a Ringvale uses it); prints \"replaces NAME\" for each file it writes over, then \"N "
-         "files restored into DIR\"",
+         "a Ringvale uses it), all of them or none; then prints \"replaces NAME\" for each file "
+         "it wrote over and \"N files restored into DIR\"",
          restoreCommand},
         {"confirm",
          "confirm --show N --reg REG [--send [--smtp HOST:PORT] [--security none|starttls|tls] "
