@@ -203,15 +203,18 @@ TEST(CrashSafety, AKilledCreateOrPackLeavesNoEmptyOrHalfWrittenTable)
             // Before or after a pack, never in between: every record whole,
             // the dead ones only as they were appended and marked. The
             // writer's own appends may be cut short between the record and
-            // its count (which the open repairs, by design) or between the
-            // last record and its deletion mark.
+            // its count (which the open repairs, by design) or between a dead
+            // record and its deletion mark: once per kill, and a pack after
+            // it keeps that record as the live one it looks like.
+            int unmarked = 0;
             for (std::uint32_t r = 1; r <= table->recordCount(); ++r) {
                 const auto record = table->record(r);
                 ASSERT_EQ(record.raw("filler"), std::string(200, 'f'));
                 const bool live = record.text("name") == "live";
                 ASSERT_TRUE(live || record.text("name") == "dead");
-                ASSERT_TRUE(live || record.deleted() || r == table->recordCount()) << r;
+                unmarked += !live && !record.deleted() ? 1 : 0;
             }
+            ASSERT_LE(unmarked, round + 1);
         }
         for (const auto& name : created)
             EXPECT_TRUE(std::filesystem::exists(dir / (name + ".dbf"))) << name;
