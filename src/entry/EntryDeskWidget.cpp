@@ -87,14 +87,8 @@ EntryDeskWidget::EntryDeskWidget(Tdmod& data, SessionSettings& session, Messages
                 focusOn(QStringLiteral("arm"));
         });
     });
-    connect(panel_, &EntryPanelWidget::ownerPickListLeft, this, [this](const QString& typed) {
-        run([this, typed] {
-            storeBoxes();
-            const QString focus = editor_->leaveOwnerPickList(typed);
-            showCurrent();
-            focusOn(focus);
-        });
-    });
+    connect(panel_, &EntryPanelWidget::ownerPickListLeft, this,
+            &EntryDeskWidget::leaveOwnerPickList);
     connect(panel_, &EntryPanelWidget::ownerFieldEntered, this, [this] {
         if (data_.TzDbf1()->isEmpty() && !editing())
             return;
@@ -162,6 +156,16 @@ template <typename Step> void EntryDeskWidget::run(Step step)
     }
 }
 
+void EntryDeskWidget::leaveOwnerPickList(const QString& typed)
+{
+    run([this, typed] {
+        storeBoxes();
+        const QString focus = editor_->leaveOwnerPickList(typed);
+        showCurrent();
+        focusOn(focus);
+    });
+}
+
 void EntryDeskWidget::watchKeys()
 {
     for (QWidget* box : panel_->findChildren<QWidget*>()) {
@@ -178,7 +182,7 @@ void EntryDeskWidget::watchKeys()
     for (const char* name : {"breeder", "sire", "dam", "owner2"})
         wordStart->watch(panel_->dogBox(QString::fromLatin1(name)));
     auto* nameList = new AutoCapsFilter(AutoCapsRule::NameList, this);
-    nameList->watch(panel_->ownerPickList()->lineEdit());
+    nameList->watch(panel_->ownerPickList(), panel_->ownerPickList()->lineEdit());
     for (AutoCapsFilter* filter : {textStart, wordStart, nameList})
         filter->setEnabled(session_.keyboard.autoCaps);
 }
@@ -192,7 +196,7 @@ bool EntryDeskWidget::eventFilter(QObject* watched, QEvent* event)
     keys.enterAsTab = keys.mainEnterAsTab; // the entry desk keeps its own Enter-as-Tab
     switch (dataEntryKey(keys, key->key(), key->modifiers())) {
     case DataEntryKey::NextField:
-        if (watched == panel_->ownerPickList() || watched == panel_->ownerPickList()->lineEdit())
+        if (watched == panel_->ownerPickList())
             return false; // the pick list takes its Enter itself
         focusNextChild();
         return true;
@@ -200,6 +204,12 @@ bool EntryDeskWidget::eventFilter(QObject* watched, QEvent* event)
         focusPreviousChild();
         return true;
     case DataEntryKey::Save:
+        // An owner typed into the pick list and saved straight away is taken
+        // first, as leaving the list would take it.
+        if (editing() && watched == panel_->ownerPickList() &&
+            panel_->ownerPickList()->isVisible() &&
+            !panel_->ownerPickList()->currentText().trimmed().isEmpty())
+            leaveOwnerPickList(panel_->ownerPickList()->currentText());
         if (editing())
             save();
         return true;

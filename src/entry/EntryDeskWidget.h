@@ -79,6 +79,9 @@ private:
     void showCurrent();
     void focusOn(const QString& target);
     void storeBoxes();
+    // The owner typed or picked in the pick list is taken (a new one through
+    // the owner dialog).
+    void leaveOwnerPickList(const QString& typed);
     void watchKeys();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void updateStatus();

@@ -206,7 +206,9 @@ QWidget* EntryPanelWidget::buildOwnerGroup()
     pickList_->setObjectName(QStringLiteral("ownerPickList"));
     pickList_->setEditable(true);
     pickList_->setInsertPolicy(QComboBox::NoInsert);
-    pickList_->lineEdit()->installEventFilter(this);
+    // The combo box, not its line edit: the box takes the keys and the focus
+    // and hands them to the line edit by direct calls that pass no filter.
+    pickList_->installEventFilter(this);
     ++row;
     grid->addWidget(pickLabel_, row, 0, 1, 2);
     grid->addWidget(pickList_, row, 2, 1, 4);
@@ -580,7 +582,7 @@ bool EntryPanelWidget::eventFilter(QObject* watched, QEvent* event)
         return event->type() == QEvent::FocusOut && reason() != Qt::ActiveWindowFocusReason &&
                reason() != Qt::PopupFocusReason;
     };
-    if (watched == pickList_->lineEdit()) {
+    if (watched == pickList_) {
         const bool enter = event->type() == QEvent::KeyPress &&
                            (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
                             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);

@@ -38,7 +38,13 @@ AutoCapsFilter::AutoCapsFilter(AutoCapsRule rule, QObject* parent) : QObject(par
 
 void AutoCapsFilter::watch(QObject* box)
 {
-    box->installEventFilter(this);
+    watch(box, box);
+}
+
+void AutoCapsFilter::watch(QObject* keys, QObject* box)
+{
+    boxes_.insert(keys, box);
+    keys->installEventFilter(this);
 }
 
 bool AutoCapsFilter::eventFilter(QObject* watched, QEvent* event)
@@ -50,12 +56,13 @@ bool AutoCapsFilter::eventFilter(QObject* watched, QEvent* event)
     if (typed.size() != 1 || !typed.at(0).isLetter() || !typed.at(0).isLower())
         return false;
 
+    const QObject* box = boxes_.value(watched, watched);
     TypingPoint point;
-    point.text = watched->property("text").toString();
-    point.cursor = watched->property("cursorPosition").toInt();
-    const QVariant start = watched->property("selectionStart");
+    point.text = box->property("text").toString();
+    point.cursor = box->property("cursorPosition").toInt();
+    const QVariant start = box->property("selectionStart");
     point.selectionStart = start.isValid() ? start.toInt() : -1;
-    point.selectionLength = watched->property("selectedText").toString().size();
+    point.selectionLength = box->property("selectedText").toString().size();
     if (!autoCapsApplies(rule_, point))
         return false;
 

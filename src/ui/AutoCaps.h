@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -47,6 +48,11 @@ public:
     bool enabled() const { return enabled_; }
     // Installs the filter on the box.
     void watch(QObject* box);
+    // For a box whose keys reach it through another widget (an editable
+    // combo box hands its keys to its line edit by direct calls, which no
+    // filter on the line edit sees): the keys are watched on `keys`, the
+    // text read from `box`.
+    void watch(QObject* keys, QObject* box);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,4 +60,5 @@ protected:
 private:
     AutoCapsRule rule_;
     bool enabled_ = true;
+    QHash<QObject*, QObject*> boxes_; // the box whose text each watched object types into
 };

@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 // The entry desk as the secretary uses it: a show opened, an entry typed from
@@ -71,6 +73,49 @@ private:
     }
     const ClassCodes::ClassCode& cls(QStringView key) { return *ClassCodes::findClass(key); }
 
+    // Keys as a typist's reach the program: to the window in front, which
+    // routes them to its focus widget, filters and shortcuts included.
+    QWindow* front()
+    {
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window)
+            window = QApplication::activeWindow();
+        if (!window) {
+            // A window manager gives the main window back its activation when
+            // a dialog closes; the offscreen platform leaves that to us.
+            form_->activateWindow();
+            QTest::qWaitForWindowActive(form_.get());
+            window = form_.get();
+        }
+        return window->windowHandle();
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(front(), key, modifiers);
+    }
+    void type(const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(front(), c.toLatin1());
+    }
+    // Enter from box to box until the focus is on `target`, as a typist goes
+    // down the desk; false when it never gets there.
+    bool enterUntil(QWidget* target)
+    {
+        for (int step = 0; step < 40 && QApplication::focusWidget() != target; ++step)
+            press(Qt::Key_Return);
+        return QApplication::focusWidget() == target;
+    }
+    // The owner dialog, once it is in front: the address typed, then Alt+S.
+    void answerOwnerDialog(const QString& address)
+    {
+        QTimer::singleShot(0, this, [this, address] {
+            QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+            type(address);
+            press(Qt::Key_S, Qt::AltModifier);
+        });
+    }
+
 private slots:
     void anEntryTypedFromTheKeyboardIsSaved()
     {
@@ -120,6 +165,63 @@ private slots:
         QCOMPARE(data_->Dogs()->recordCount(), 1u);
         QCOMPARE(form_->findChild<QLabel*>("recordPanel")->text(),
                  QStringLiteral("Rec #     1 /     1"));
+    }
+
+    // Keyed as a typist keys them: every key to the window in front. A
+    // returning owner is picked by typing the start of the name (automatic
+    // capitals and completion), a new one through the owner dialog, and
+    // PgDn saves with the owner attached.
+    void aTypistKeysEntriesWithReturningAndNewOwners()
+    {
+        openShow({"t1or"});
+        // As the preferences window leaves them: the owner dialog reads
+        // missing keys as off, for every window.
+        data_->preferences().writeMany({PreferenceKeys::pgdnAsSave.with("1"),
+                                        PreferenceKeys::autoCaps.with("1"),
+                                        PreferenceKeys::enterAsTab.with("1")});
+        QComboBox* owners = panel().ownerPickList();
+
+        press(Qt::Key_A, Qt::AltModifier); // a mnemonic clicks its button a moment later
+        QTRY_VERIFY(box("reg")->hasFocus());
+        type("dn1");
+        press(Qt::Key_Return);
+        QVERIFY(enterUntil(box("dog")));
+        type("rex");
+        QVERIFY(enterUntil(owners));
+        type("smi");
+        QCOMPARE(owners->currentText(), QStringLiteral("Smith, Mary"));
+        press(Qt::Key_Return);
+        QVERIFY(!owners->isVisible());
+        QVERIFY(box("last")->isVisible());
+        QCOMPARE(panel().ownerBox("city")->text(), QStringLiteral("Lindenford"));
+        press(Qt::Key_PageDown);
+        QCOMPARE(QString::fromStdString(data_->TzDbf1()->record(1).text("owner_id")),
+                 QStringLiteral("00007"));
+
+        press(Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(box("reg")->hasFocus());
+        type("dn2");
+        press(Qt::Key_Return);
+        QVERIFY(enterUntil(box("dog")));
+        type("moss");
+        QVERIFY(enterUntil(owners));
+        type("anderson, mary");
+        QCOMPARE(owners->currentText(), QStringLiteral("Anderson, Mary"));
+        answerOwnerDialog(QStringLiteral("1 elm st"));
+        press(Qt::Key_Tab);
+        QVERIFY(!owners->isVisible());
+        QCOMPARE(box("first")->text(), QStringLiteral("Mary"));
+        QCOMPARE(box("last")->text(), QStringLiteral("Anderson"));
+        press(Qt::Key_PageDown);
+        QVERIFY(!form_->button(EntryButton::Save)->isEnabled());
+        const dbf::RecordView saved = data_->TzDbf1()->record(2);
+        QCOMPARE(QString::fromStdString(saved.text("owner_id")), QStringLiteral("00008"));
+        const auto owner = data_->Owners()->seekRecord("OWNERID", "00008");
+        QVERIFY(owner.has_value());
+        QCOMPARE(QString::fromStdString(data_->Owners()->record(*owner).text("last")),
+                 QStringLiteral("Anderson"));
+        QCOMPARE(QString::fromStdString(data_->Owners()->record(*owner).text("address")),
+                 QStringLiteral("1 Elm St"));
     }
 
     void deleteTogglesTheMarkAndTheColours()
