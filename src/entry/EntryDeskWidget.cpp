@@ -45,6 +45,7 @@ EntryDeskWidget::EntryDeskWidget(Tdmod& data, SessionSettings& session, Messages
       panel_(new EntryPanelWidget(this))
 {
     setObjectName(QStringLiteral("entryDesk"));
+    connect(panel_, &EntryPanelWidget::deletionShown, this, &EntryDeskWidget::deletionShown);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panel_);

@@ -69,6 +69,8 @@ signals:
     // Browsing or editing: the main window swaps its buttons.
     void editingChanged(bool editing);
     void focusButton(EntryButton button);
+    // The entry shown is marked deleted, or not: the Delete button's caption.
+    void deletionShown(bool deleted);
     // "OwnerHelp ": the help on owners.
     void showHelp();
 

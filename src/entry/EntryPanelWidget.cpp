@@ -490,6 +490,7 @@ void EntryPanelWidget::showOwnerPickList(bool shown, const QStringList& owners)
 
 void EntryPanelWidget::showDeleted(bool deleted)
 {
+    emit deletionShown(deleted);
     deleted_->setText(deleted ? QStringLiteral("DELETED") : QStringLiteral("  "));
     // The desk's colours of a deleted entry: pink boxes, grey lists.
     const QString boxStyle =

@@ -74,6 +74,8 @@ public:
     DogDetails dogDetails() const;
 
 signals:
+    // The entry shown is marked deleted, or not.
+    void deletionShown(bool deleted);
     // Typing into an entry box of a browsed entry starts editing it.
     void typingStarted();
     void registrationLeft();

@@ -152,7 +152,8 @@ void TMainForm::buildToolBar()
             picture->setAutoRaise(true);
             button = picture;
         } else {
-            button = new QPushButton(entry.caption.toString());
+            button = new QPushButton;
+            setCaption(button, entry.caption.toString());
         }
         setHint(button, entry.hint);
         buttons_.insert(entry.id, button);
@@ -315,12 +316,37 @@ void TMainForm::setEntryDesk(EntryDeskWidget* desk)
     for (const auto& [id, handler] : handlers)
         connect(button(id), &QAbstractButton::clicked, desk, handler);
     connect(desk, &EntryDeskWidget::editingChanged, this, &TMainForm::showEntryButtons);
+    connect(desk, &EntryDeskWidget::deletionShown, this, &TMainForm::showDeleteCaption);
     connect(desk, &EntryDeskWidget::recordStatusChanged, recordPanel_, &QLabel::setText);
     connect(desk, &EntryDeskWidget::orderStatusChanged, orderPanel_, &QLabel::setText);
     connect(desk, &EntryDeskWidget::focusButton, this,
             [this](EntryButton id) { button(id)->setFocus(); });
     connect(this, &TMainForm::entryHooksDetached, desk, &EntryDeskWidget::detach);
     connect(this, &TMainForm::entryHooksReattached, desk, &EntryDeskWidget::reattach);
+}
+
+void TMainForm::showDeleteCaption(bool deleted)
+{
+    setCaption(button(EntryButton::Delete),
+               deleted ? QStringLiteral("Un&Delete") : QStringLiteral("&Delete "));
+}
+
+// Alt and a letter opens the menu of the bar that holds it, as the desktop's
+// menu bars have always had it, even where a button's caption underlines the
+// same letter (File and Find, Databases and Delete): two claims would leave
+// Qt to move the focus between them and open neither.
+void TMainForm::setCaption(QAbstractButton* button, const QString& caption)
+{
+    button->setText(caption);
+    const QKeySequence letter = QKeySequence::mnemonic(caption);
+    if (letter.isEmpty())
+        return;
+    for (const QAction* menu : menuBar()->actions()) {
+        if (QKeySequence::mnemonic(menu->text()) == letter) {
+            button->setShortcut(QKeySequence());
+            return;
+        }
+    }
 }
 
 // While an entry is browsed the navigator, Add, Edit, Delete and Find work;

@@ -81,6 +81,11 @@ private:
     QWidget* buildNoShowPicture();
     void connectWorkingCommands();
     void showEntryButtons(bool editing);
+    // "&Delete " on a live entry, "Un&Delete" on a deleted one.
+    void showDeleteCaption(bool deleted);
+    // Gives a button the caption, leaving its Alt letter to a menu of the bar
+    // that claims the same one.
+    void setCaption(QAbstractButton* button, const QString& caption);
     void runCommand(MenuAction id, const std::function<void()>& handler);
     MenuState menuState() const;
     void editPreferences();

@@ -29,8 +29,10 @@ inline QStringList mnemonicClashes(const QWidget* window)
                 claims[letterOf(menu->text())] << menu->text();
         }
     }
+    // A button that has left its letter to a menu claims nothing.
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (button->isVisibleTo(window) && !letterOf(button->text()).isNull())
+        if (button->isVisibleTo(window) && !letterOf(button->text()).isNull() &&
+            !button->shortcut().isEmpty())
             claims[letterOf(button->text())] << button->text();
     }
     QStringList clashes;

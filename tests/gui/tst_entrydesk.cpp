@@ -1,3 +1,4 @@
+#include "MnemonicClashes.h"
 #include "ScriptedMessages.h"
 
 #include "entry/EntryDeskWidget.h"
@@ -224,6 +225,27 @@ private slots:
                  QStringLiteral("1 Elm St"));
     }
 
+    // Alt and a menu's letter opens the menu, whatever button underlines the
+    // same letter; no letter is claimed twice.
+    void altLettersOpenTheMenus()
+    {
+        openShow({"t1or"});
+        QCOMPARE(mnemonicClashes(form_.get()), QStringList());
+        const struct {
+            Qt::Key key;
+            const char* menu;
+        } menus[] = {{Qt::Key_F, "&File"}, {Qt::Key_D, "&Databases"}, {Qt::Key_R, "&Reports"}};
+        for (const auto& m : menus) {
+            press(m.key, Qt::AltModifier);
+            QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+            auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(open);
+            QCOMPARE(open->title(), QString::fromLatin1(m.menu));
+            open->close();
+        }
+        QVERIFY(!form_->button(EntryButton::Save)->isEnabled());
+    }
+
     void deleteTogglesTheMarkAndTheColours()
     {
         openShow({"t1or"});
@@ -232,13 +254,16 @@ private slots:
         box("dog")->setText("Moss");
         form_->button(EntryButton::Save)->click();
 
+        QCOMPARE(form_->button(EntryButton::Delete)->text(), QStringLiteral("&Delete "));
         messages_->answer(u'O');
         form_->button(EntryButton::Delete)->click();
         QVERIFY(data_->TzDbf1()->record(1).deleted());
+        QCOMPARE(form_->button(EntryButton::Delete)->text(), QStringLiteral("Un&Delete"));
         QCOMPARE(panel().deletedLabel()->text(), QStringLiteral("DELETED"));
         QVERIFY(box("dog")->styleSheet().contains("#ffb6c1"));
         form_->button(EntryButton::Delete)->click();
         QVERIFY(!data_->TzDbf1()->record(1).deleted());
+        QCOMPARE(form_->button(EntryButton::Delete)->text(), QStringLiteral("&Delete "));
         QCOMPARE(panel().deletedLabel()->text(), QStringLiteral("  "));
         QVERIFY(box("dog")->styleSheet().isEmpty());
     }
