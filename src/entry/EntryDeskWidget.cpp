@@ -169,9 +169,19 @@ void EntryDeskWidget::leaveOwnerPickList(const QString& typed)
 
 void EntryDeskWidget::watchKeys()
 {
+    // A drop-down list's own parts are left alone: the arrows that move from
+    // box to box must move through an open list.
+    const auto insideList = [this](const QWidget* box) {
+        for (const QWidget* up = box->parentWidget(); up && up != panel_; up = up->parentWidget()) {
+            if (qobject_cast<const QComboBox*>(up))
+                return true;
+        }
+        return false;
+    };
     for (QWidget* box : panel_->findChildren<QWidget*>()) {
-        if (qobject_cast<QLineEdit*>(box) || qobject_cast<QComboBox*>(box) ||
-            box->focusPolicy() != Qt::NoFocus)
+        if ((qobject_cast<QLineEdit*>(box) || qobject_cast<QComboBox*>(box) ||
+             box->focusPolicy() != Qt::NoFocus) &&
+            !insideList(box))
             box->installEventFilter(this);
     }
     // Automatic capitals in names, addresses and notes, and from word to word

@@ -7,6 +7,7 @@
 
 #include "dbf/Table.h"
 
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -595,7 +596,10 @@ bool EntryPanelWidget::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == fields_.value("reg") && left())
         emit registrationLeft();
-    else if ((watched == breed_ || watched == breed_->lineEdit()) && left())
+    // Opening the breed list moves the focus into the list, which is no
+    // leaving of the box: the letters typed so far are no breed yet.
+    else if ((watched == breed_ || watched == breed_->lineEdit()) && left() &&
+             !breed_->view()->isVisible())
         emit breedLeft();
     else if (watched == fields_.value("arm") && left())
         emit armbandLeft();

@@ -14,5 +14,13 @@ public:
     // Fills the list again, keeping the text in the box.
     void setBreeds(const QStringList& breeds);
     QString breed() const { return currentText(); }
-    void setBreed(const QString& breed) { setEditText(breed); }
+    void setBreed(const QString& breed);
+
+    // The list opens on the breed in the box (or the first that begins with
+    // what is typed), not on its first name.
+    void showPopup() override;
+
+private:
+    // The list's current item follows the text, which stays as it is.
+    void followText();
 };

@@ -12,6 +12,7 @@
 #include "dbf/Table.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -142,9 +143,9 @@ private slots:
         QCOMPARE(box("dog")->text(), QStringLiteral("Rex Of The Hill")); // automatic capitals
 
         QComboBox* owners = panel().ownerPickList();
-        owners->setFocus();
-        QTest::keyClicks(owners->lineEdit(), "Smith");
-        QTest::keyClick(owners->lineEdit(), Qt::Key_Return);
+        QVERIFY(enterUntil(owners));
+        type("Smith");
+        press(Qt::Key_Return);
         QVERIFY(!owners->isVisible());
         QCOMPARE(panel().ownerBox("city")->text(), QStringLiteral("Lindenford"));
         QVERIFY(box("notes")->hasFocus());
@@ -244,6 +245,41 @@ private slots:
             open->close();
         }
         QVERIFY(!form_->button(EntryButton::Save)->isEnabled());
+    }
+
+    // The breed list opened from the keyboard: it opens on the breed in the
+    // box, the arrows move through it, and opening it asks nothing about the
+    // letters typed so far.
+    void theBreedListWorksFromTheKeyboard()
+    {
+        openShow({"t1or"});
+        auto* breed = qobject_cast<QComboBox*>(panel().fieldBox(QStringLiteral("breed")));
+        QVERIFY(breed && breed->count() > 3);
+        press(Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(box("reg")->hasFocus());
+        QVERIFY(enterUntil(breed));
+        const QString third = breed->itemText(2);
+        type(third.left(3).toLower());
+        const int asked = int(messages_->texts.size());
+        press(Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(breed->view()->isVisible());
+        QCOMPARE(int(messages_->texts.size()), asked);
+        QCOMPARE(breed->view()->currentIndex().row(), 2);
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!breed->view()->isVisible());
+        // Letters no breed begins with: opening the list still asks nothing.
+        press(Qt::Key_End);
+        type("q");
+        press(Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(breed->view()->isVisible());
+        QVERIFY2(int(messages_->texts.size()) == asked, qPrintable(messages_->texts.last()));
+        press(Qt::Key_Down);
+        QVERIFY(breed->view()->isVisible());
+        QCOMPARE(breed->view()->currentIndex().row(), 3);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(!breed->view()->isVisible());
+        QCOMPARE(breed->currentText(), breed->itemText(3));
+        QVERIFY2(int(messages_->texts.size()) == asked, "a breed of the list is no new one");
     }
 
     void deleteTogglesTheMarkAndTheColours()
