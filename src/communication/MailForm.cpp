@@ -378,9 +378,11 @@ void TMailForm::buildPopUps()
          {std::pair{"Edit", editButton()}, std::pair{"Add", addButton()},
           std::pair{"Save", saveButton()}, std::pair{"Cancel", cancelButton()}}) {
         auto* action = new QAction(QString::fromLatin1(caption), panel);
-        connect(action, &QAction::triggered, this, [button] {
-            if (button->isEnabled())
-                button->click();
+        // A copy of the binding: clang 14 cannot capture a structured binding.
+        QAbstractButton* target = button;
+        connect(action, &QAction::triggered, this, [target] {
+            if (target->isEnabled())
+                target->click();
         });
         panel->addAction(action);
     }
