@@ -6,7 +6,10 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QMutex>
+#include <QPointer>
 #include <QTimer>
+
+#include <memory>
 
 namespace
 {
@@ -22,33 +25,50 @@ QHash<QString, QString>& runPasswords()
     return passwords;
 }
 
-// Runs a keychain job to its end; false when it failed or did not finish in time.
-bool runJob(QKeychain::Job& job, QString& error)
-{
-    if (!QCoreApplication::instance()) {
-        error = QStringLiteral("no application is running");
-        return false;
-    }
-    job.setAutoDelete(false);
-    QEventLoop loop;
+// How a keychain job ended, kept apart from the job itself.
+struct JobEnd {
     bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
+    bool failed = false;
+    QString error;
+    QString text; // what a read job found
+};
+
+// Starts a keychain job and waits for its end, at most kStoreTimeoutMs. The
+// job deletes itself when it ends, also when the wait has given up on it: a
+// secret store that asks the user to create or unlock it answers late, and a
+// job destroyed while the store still works for it crashed the program.
+std::shared_ptr<const JobEnd> runJob(QKeychain::Job* job)
+{
+    auto end = std::make_shared<JobEnd>();
+    if (!QCoreApplication::instance()) {
+        delete job;
+        end->failed = true;
+        end->error = QStringLiteral("no application is running");
+        return end;
+    }
+    job->setAutoDelete(true);
+    QEventLoop loop;
+    const QPointer<QEventLoop> waiting(&loop);
+    QObject::connect(job, &QKeychain::Job::finished, job, [end, waiting](QKeychain::Job* done) {
+        end->finished = true;
+        end->failed = done->error() != QKeychain::NoError;
+        end->error = done->errorString();
+        if (const auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done))
+            end->text = read->textData();
+        if (waiting)
+            waiting->quit();
     });
     QTimer::singleShot(kStoreTimeoutMs, &loop, &QEventLoop::quit);
-    job.start();
-    if (!finished)
+    job->start();
+    if (!end->finished)
         loop.exec();
-    if (!finished) {
-        error = QStringLiteral("the secret store did not answer");
-        return false;
+    if (!end->finished) {
+        auto late = std::make_shared<JobEnd>();
+        late->failed = true;
+        late->error = QStringLiteral("the secret store did not answer");
+        return late;
     }
-    if (job.error() != QKeychain::NoError) {
-        error = job.errorString();
-        return false;
-    }
-    return true;
+    return end;
 }
 
 } // namespace
@@ -68,27 +88,27 @@ std::optional<QString> MailPasswords::find(const MailSettings& settings)
         if (auto found = runPasswords().constFind(key); found != runPasswords().constEnd())
             return *found;
     }
-    QKeychain::ReadPasswordJob job(kService);
-    job.setKey(key);
-    QString error;
-    if (!runJob(job, error))
+    auto* job = new QKeychain::ReadPasswordJob(kService);
+    job->setKey(key);
+    const std::shared_ptr<const JobEnd> end = runJob(job);
+    if (end->failed)
         return std::nullopt;
-    keepForThisRun(settings, job.textData());
-    return job.textData();
+    keepForThisRun(settings, end->text);
+    return end->text;
 }
 
 Done MailPasswords::keep(const MailSettings& settings, const QString& password)
 {
     keepForThisRun(settings, password);
-    QKeychain::WritePasswordJob job(kService);
-    job.setKey(keyOf(settings));
-    job.setTextData(password);
-    QString error;
-    if (!runJob(job, error))
+    auto* job = new QKeychain::WritePasswordJob(kService);
+    job->setKey(keyOf(settings));
+    job->setTextData(password);
+    const std::shared_ptr<const JobEnd> end = runJob(job);
+    if (end->failed)
         return Done::failure(
             QStringLiteral("The password could not be kept in the secret store (%1). It is kept "
                            "until Ringvale ends and asked for again at the next start.")
-                .arg(error));
+                .arg(end->error));
     return Done::success();
 }
 
