@@ -6,8 +6,7 @@
 
 #include "dbf/Table.h"
 
-#include <algorithm>
-#include <tuple>
+#include <QHash>
 
 namespace ExhibitorIndex
 {
@@ -51,7 +50,6 @@ QString addressOf(Tdmod& data, const dbf::RecordView& entry, const Options& opti
 
 struct Keyed {
     QString key;
-    QString sortKey;
     std::uint32_t recno;
 };
 
@@ -89,23 +87,25 @@ Result<Index> read(Tdmod& data, const Options& options)
             if (const QString coOwner = trimmed(dogs.record(*dog), "owner2"); !coOwner.isEmpty())
                 key += QStringLiteral(", ") + coOwner;
         }
-        keyed.push_back({key, key.toUpper(), recno});
+        keyed.push_back({key, recno});
     }
-    // By the key itself, co-owner included: entries of one exhibitor that the
-    // name order keeps apart (another dog of the owner with no co-owner in
-    // between) come together. Kept in the name order otherwise, so the first
-    // entry of an exhibitor there gives the address.
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-        return std::tie(a.sortKey, a.key) < std::tie(b.sortKey, b.key);
-    });
+    // In the name order of the entries (last and first name as the table
+    // holds them, so "Van" comes before "Van Dyke" and "Ann" before "Ann
+    // Marie"), each exhibitor where the first of their entries stands: the
+    // entries of one exhibitor that the name order keeps apart (another dog
+    // of the owner with a co-owner in between) join the first, which gives
+    // the address.
+    QHash<QString, std::size_t> placeOf;
     for (const Keyed& k : keyed) {
         const dbf::RecordView entry = entries.record(k.recno);
         const QString armband = trimmed(entry, "arm");
-        if (index.exhibitors.empty() || index.exhibitors.back().key != k.key) {
+        const auto known = placeOf.constFind(k.key);
+        if (known == placeOf.constEnd()) {
+            placeOf.insert(k.key, index.exhibitors.size());
             index.exhibitors.push_back(
                 {k.key, addressOf(data, entry, options), QStringLiteral("Entries:  ") + armband});
         } else {
-            index.exhibitors.back().entries += QStringLiteral(", ") + armband;
+            index.exhibitors[*known].entries += QStringLiteral(", ") + armband;
         }
     }
     return index;

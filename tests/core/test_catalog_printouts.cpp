@@ -383,6 +383,31 @@ TEST_F(ExhibitorIndexTest, OneOwnerAndCoOwnerIsOneExhibitorWithAllTheirEntries)
     EXPECT_EQ(rally->exhibitors[0].entries, "Entries:  103");
 }
 
+// The index keeps the name order of the entries (last name, then first,
+// each as the table holds it), not the order of the printed text: "Van" before
+// "Van Dyke", "Ann" before "Ann Marie" whatever co-owner follows.
+TEST_F(ExhibitorIndexTest, ExhibitorsStandInTheNameOrder)
+{
+    entry("DN6", "106", "Van Dyke", "Al", "00011", "Akita", "t1orna");
+    entry("DN7", "107", "Van", "Zed", "00012", "Akita", "t1orna");
+    entry("DN8", "108", "Moss", "Ann Marie", "00013", "Akita", "t1orna");
+    entry("DN9", "109", "Moss", "Ann", "00014", "Akita", "t1orna");
+    data().OpenDogs();
+    dbf::Table& dogs = *data().Dogs();
+    dogs.append();
+    dogs.setText("reg", "DN9");
+    dogs.setText("owner2", "Zoe Ray");
+    dogs.post();
+    const auto index = ExhibitorIndex::read(data(), {});
+    ASSERT_TRUE(index) << s(index.message());
+    QStringList names;
+    for (const ExhibitorIndex::Exhibitor& exhibitor : index->exhibitors)
+        names << exhibitor.key;
+    EXPECT_EQ(names,
+              QStringList({"Adams, Al", "Moss, Ann, Zoe Ray", "Moss, Ann Marie", "Smith, Mary",
+                           "Smith, Mary, Bob Jones", "Van, Zed", "Van Dyke, Al"}));
+}
+
 TEST_F(ExhibitorIndexTest, ASectionTheShowDoesNotOfferIsRefused)
 {
     dbf::Table& dates = *data().ShowDates();
