@@ -353,7 +353,9 @@ QWidget* EntryPanelWidget::buildClassPage(Section section)
                 continue;
             QLineEdit* code = addLine(QString::fromLatin1(link.field), 1);
             code->setMaximumWidth(code->fontMetrics().horizontalAdvance(u'W') * 3);
-            code->setToolTip(QStringLiteral("Use a Code to Link Members"));
+            code->setToolTip(section == Section::Obedience
+                                 ? QStringLiteral("Use a Code to Link Members")
+                                 : QStringLiteral("Use a 2-character Code to Link Members"));
             grid->addWidget(code, row, 5);
             maxCodes_[link.maxIndex] = new QLabel(QStringLiteral("Max Code None"));
             grid->addWidget(maxCodes_[link.maxIndex], row, 6);

@@ -89,7 +89,7 @@ const auto kMap = std::to_array<MenuEntry>({
     item(ExhibitorIndex, u"Booklet Format", A::ExhibitorIndexBooklet),
     item(ExhibitorIndex, u"Full Page Format (can include Phone #'s)", A::ExhibitorIndexFullPage),
     item(ExhibitorIndex, u"Preview Info and Send To File", A::ExhibitorIndexPreview),
-    menu(Reports, u"Gate Steward Sheets", GateStewardSheets),
+    menu(Reports, u"Gate Steward Sheets ", GateStewardSheets),
     item(GateStewardSheets, u"Obedience  (Armband # && Breed)", A::GateSheetsObedience, obedienceGate),
     item(GateStewardSheets, u"Rally  (Armband # && Breed)", A::GateSheetsRally, rallyGate),
     item(GateStewardSheets, u"Rally - Print with Score Box", A::GateSheetsRallyScoreBox, F::Detached | F::RallyOnly),
@@ -110,7 +110,8 @@ const auto kMap = std::to_array<MenuEntry>({
 
     menu(Bar, u"&Tasks", Tasks, F::NeedsShow),
     item(Tasks, u"Specify Judge Assignments", A::SpecifyJudgeAssignments),
-    item(Tasks, u"Assign Armband Numbers", A::AssignArmbandNumbers, detached),
+    item(Tasks, u"Assign Armband Numbers", A::AssignArmbandNumbers, detached,
+         u"Add or Modify Armband Numbers"),
     menu(Tasks, u"Input Actual Scores", InputActualScores),
     item(InputActualScores, u"Obedience Scores", A::ObedienceScores, F::ObedienceOnly),
     item(InputActualScores, u"Rally Scores", A::RallyScores, F::RallyOnly),

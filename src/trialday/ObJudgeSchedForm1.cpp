@@ -10,6 +10,7 @@ TObJudgeSchedForm1::TObJudgeSchedForm1(Tdmod& data, ClassCodes::Section section,
                                        {QStringLiteral("Yes"), QStringLiteral("No")}, 0, this))
 {
     addOption(radioGroup1_);
+    setPatienceText(QStringLiteral("Patience - Getting Data for the report"));
 }
 
 RichListing TObJudgeSchedForm1::build()

@@ -40,12 +40,30 @@ void TrialDayListingForm::addOption(QWidget* option)
     options_->insertWidget(options_->count() - 2, option);
 }
 
+void TrialDayListingForm::setPatienceText(const QString& text)
+{
+    patience_ = new QLabel(text, this);
+    patience_->setObjectName(QStringLiteral("patience"));
+    patience_->hide();
+    static_cast<QVBoxLayout*>(layout())->addWidget(patience_);
+}
+
 void TrialDayListingForm::Button2Click()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Restore {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+        QLabel* patience;
+        ~Restore()
+        {
+            if (patience)
+                patience->hide();
+            QApplication::restoreOverrideCursor();
+        }
+    } restore{patience_};
+    if (patience_) {
+        patience_->show();
+        patience_->repaint(); // seen before the data is gathered
+    }
     const RichListing built = build();
     delete listing_;
     // The listing lives inside this window; its Exit and Close close it.

@@ -38,6 +38,8 @@ protected:
     TrialDayListingForm(Tdmod& data, const QString& caption, const QString& closeCaption,
                         QWidget* parent);
     void addOption(QWidget* option);
+    // A text shown in place of the listing while Get Report gathers its data.
+    void setPatienceText(const QString& text);
     virtual RichListing build() = 0;
 
     Tdmod& data_;
@@ -47,5 +49,6 @@ private:
     QPushButton* getReport_;
     QPushButton* close_;
     QLabel* hint_;
+    QLabel* patience_ = nullptr;
     TextListingWindow* listing_ = nullptr;
 };

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(MenuMap, MenuCaptions, testing::Values(
     MenuCase{"Reports", MenuId::Reports,
              {"Class Counts (Summaries)", "Counts for NUR Fees",
               "Print Exhibitor Confirmation Slips", "Labels", "Catalog", "Exhibitor Index",
-              "Gate Steward Sheets", "List of Armband #'s (with count) for Judging Schedule",
+              "Gate Steward Sheets ", "List of Armband #'s (with count) for Judging Schedule",
               "List of Confirmations Sent Via Email", "List of Owners && Email Addresses in Show",
               "Special Notes Listing", "Pre-Paid Catalog Listing and Count",
               "Volunteer Workers List", "List of Email Addresses separated by Commas",
@@ -228,6 +228,8 @@ TEST(MenuMapFlags, TheOrdersAreRadioItemsOfTheirOwnMenu)
     EXPECT_EQ(findMenuEntry(MenuAction::OrderNurNumber)->hint, u"Sort by NUR Reg #");
     EXPECT_EQ(findMenuEntry(MenuAction::OrderArmband)->hint, u"Sort by Armband #");
     EXPECT_EQ(findMenuEntry(MenuAction::OrderInputOrder)->hint, u"No Sort");
+    EXPECT_EQ(findMenuEntry(MenuAction::AssignArmbandNumbers)->hint,
+              u"Add or Modify Armband Numbers");
 }
 
 // --- Tool bar -----------------------------------------------------------------

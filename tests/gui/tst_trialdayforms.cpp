@@ -149,7 +149,12 @@ private slots:
         QCOMPARE(form.windowTitle(), QStringLiteral("Obedience Judging Schedule Info"));
         QCOMPARE(form.closeButton()->text(), QStringLiteral("Cancel"));
         QCOMPARE(form.trialInTitle()->title(), QStringLiteral("Include the Trial # in Title ?"));
+        // While the data is gathered the window says so; the listing takes its place.
+        auto* patience = form.findChild<QLabel*>("patience");
+        QVERIFY(patience && !patience->isVisible());
+        QCOMPARE(patience->text(), QStringLiteral("Patience - Getting Data for the report"));
         form.Button2Click();
+        QVERIFY(!patience->isVisible());
         const QString text = form.listing()->editor()->toPlainText();
         QVERIFY2(text.contains("Nos. 101-102"), qPrintable(text));
         QVERIFY(text.contains("\t2 Entries"));
