@@ -148,6 +148,7 @@ private:
         group_ = group;
         current_ = cls;
         classRows_.clear();
+        classScored_ = {};
         if (run_.results)
             data_.ClearPlacings();
         openClass(cls);
@@ -192,8 +193,10 @@ private:
                 data_.ResultForEntry(trial, key, text(row, "armband"), text(row, "reg"),
                                      obedience ? text(row, "bracecode") : QString(),
                                      obedience ? text(row, "teamcode") : QString());
-            if (!result.score.trimmed().isEmpty())
+            if (!result.score.trimmed().isEmpty()) {
                 entry.scores[trial - 1] = result.score;
+                classScored_[trial - 1] = true;
+            }
             if (!result.place.trimmed().isEmpty()) {
                 dbf::Table& placings = *data_.Placings();
                 placings.append();
@@ -237,7 +240,8 @@ private:
             CatalogPart::Block lines{show_.trials > 1 ? show_.weekdays[trial - 1] + u':'
                                                       : QString(),
                                      placeLine(places), scoreLine(places)};
-            if (run_.results && data_.hasResults(trial)) {
+            // Only a class with scores of its own can lack its placements.
+            if (run_.results && classScored_[trial - 1]) {
                 if (!placed(trial, 1).first.isEmpty())
                     placedLines(trial, places, lines);
                 else
@@ -319,6 +323,7 @@ private:
     const dbf::Table& catalog_;
     std::vector<CatalogPart> parts_;
     std::optional<CatalogClass> current_;
+    std::array<bool, ClassCodes::maxTrials> classScored_{}; // the current class has scores
     QString group_;
     std::vector<std::pair<std::uint32_t, bool>> classRows_;
 };

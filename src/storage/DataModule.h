@@ -184,7 +184,6 @@ public:
     EntryResult ResultForEntry(int trial, const QString& classKey, const QString& armband,
                                const QString& reg, const QString& braceCode,
                                const QString& teamCode);
-    bool hasResults(int trial) const { return hasResults_.at(trial - 1); }
 
 private:
     std::unique_ptr<dbf::Table> openTable(const TableSchema& schema, const QString& path,
@@ -218,5 +217,4 @@ private:
         std::uint32_t dogs = 0;
     };
     std::optional<OwnerNumbering> ownerNumbering_;
-    std::array<bool, 4> hasResults_{};
 };

@@ -109,8 +109,6 @@ Tdmod::EntryResult Tdmod::ResultForEntry(int trial, const QString& classKey, con
         const dbf::RecordView found = results_->record(*recno);
         result.place = text(found, "place");
         score = text(found, "score");
-        if (!score.isEmpty())
-            hasResults_[trial - 1] = true;
         if (text(found, "nq") == QStringLiteral("NQ")) {
             result.score = QStringLiteral("  NQ     ");
             return result;

@@ -185,6 +185,7 @@ TEST_F(CatalogTest, ResultsModeTellsOfScoresWithoutPlacements)
 {
     add("DN1", "101", {"t1orna"});
     add("DN2", "102", {"t1orna"});
+    add("DN3", "103", {"t1oroa"}); // Open A: no score at all
     BuildCatalogTable(data());
     data().OpenResults(1);
     dbf::Table& results = *data().Results();
@@ -202,8 +203,11 @@ TEST_F(CatalogTest, ResultsModeTellsOfScoresWithoutPlacements)
     auto classes = catalogClasses(data(), ClassCodes::Section::Obedience);
     fixture.messages.texts.clear();
     auto parts = catalogSequence(data(), {ClassCodes::Section::Obedience, classes, true});
-    EXPECT_TRUE(fixture.messages.texts.contains("Scores Exist but Placements MAY NOT have been "
-                                                "calculated for: ;Trial # 1 Class: Novice A"));
+    // Told for the class with scores, and only for it: a class no dog has
+    // been scored in yet has nothing to place.
+    EXPECT_EQ(fixture.messages.texts.filter("Scores Exist"),
+              QStringList({"Scores Exist but Placements MAY NOT have been calculated for: ;Trial # "
+                           "1 Class: Novice A"}));
     const auto entry = std::ranges::find(parts, Kind::Entry, &CatalogPart::kind);
     EXPECT_EQ(entry->scores[0], " 190.5  ");
 
