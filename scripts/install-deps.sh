@@ -9,6 +9,7 @@ packages=(
     fonts-liberation2 fontconfig
     python3 python3-dbfread python3-dbf poppler-utils unrtf strace unzip
     libcurl4-openssl-dev qtkeychain-qt6-dev python3-aiosmtpd openssl
+    xvfb xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -9,13 +9,16 @@
 #include "storage/SessionSettings.h"
 #include "ui/SavedGeometryWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -62,6 +65,31 @@ QStyle::StandardPixmap pictureOf(EntryButton button)
     }
 }
 
+// Alt and a button's letter clicks the button at once, in every window of
+// the program. Qt's buttons take their letter by an animated click that ends
+// a tenth of a second later, so the keys a typist sends straight after it
+// (Alt+A and the registration number) went to the box that had the focus
+// before, or were lost.
+class ImmediateButtonLetters : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        const auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (!button || shortcut->isAmbiguous() || !button->isEnabled() ||
+            shortcut->key() != button->shortcut())
+            return false;
+        button->click(); // the focus stays where it is, as with Qt's own click
+        return true;
+    }
+};
+
 } // namespace
 
 TMainForm::TMainForm(Preferences& preferences, SessionSettings& session, Messages& messages,
@@ -69,6 +97,11 @@ TMainForm::TMainForm(Preferences& preferences, SessionSettings& session, Message
     : QMainWindow(parent), preferences_(preferences), session_(session), messages_(messages)
 {
     setWindowTitle(kTitle);
+    static ImmediateButtonLetters* letters = nullptr;
+    if (!letters) {
+        letters = new ImmediateButtonLetters(qApp);
+        qApp->installEventFilter(letters);
+    }
     buildMenus();
     buildToolBar();
     buildStatusBar();

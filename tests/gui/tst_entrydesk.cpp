@@ -183,8 +183,10 @@ private slots:
                                         PreferenceKeys::enterAsTab.with("1")});
         QComboBox* owners = panel().ownerPickList();
 
-        press(Qt::Key_A, Qt::AltModifier); // a mnemonic clicks its button a moment later
-        QTRY_VERIFY(box("reg")->hasFocus());
+        // Alt+A clicks Add at once: the keys typed straight after it land
+        // in the registration number.
+        press(Qt::Key_A, Qt::AltModifier);
+        QVERIFY(box("reg")->hasFocus());
         type("dn1");
         press(Qt::Key_Return);
         QVERIFY(enterUntil(box("dog")));
