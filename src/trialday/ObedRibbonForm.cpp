@@ -141,6 +141,9 @@ void TObedRibbonForm::begin()
         [this] { saveAsPdf(); }, page));
     pages_->addWidget(page);
     pages_->setCurrentWidget(page);
+    // The sheet of labels makes the window taller: it grows as far as the
+    // screen lets it, its buttons and title on the screen.
+    fitOnScreen(this, sizeHint().expandedTo(size()));
 }
 
 LabelRun TObedRibbonForm::labels() const

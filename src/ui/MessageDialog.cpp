@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -21,7 +22,13 @@ QWidget* ownerOf(QWidget* parent)
 
 std::optional<QString> chooseFile(QWidget* parent, const FileChoice& choice, bool save)
 {
-    QFileDialog dialog(ownerOf(parent), choice.title, choice.folder, choice.filter);
+    // A file to save goes to the secretary's documents unless the choice
+    // names a folder; the dialog would otherwise open wherever the last one
+    // was, often the program's own shows folder.
+    const QString folder = choice.folder.isEmpty() && save
+                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                               : choice.folder;
+    QFileDialog dialog(ownerOf(parent), choice.title, folder, choice.filter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save || !choice.mustExist ? QFileDialog::AnyFile
                                                  : QFileDialog::ExistingFile);

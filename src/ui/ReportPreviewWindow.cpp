@@ -1,5 +1,7 @@
 #include "ui/ReportPreviewWindow.h"
 
+#include "ui/SavedGeometryWindow.h"
+
 #include "print/ReportPainter.h"
 #include "storage/CommandGuard.h"
 #include "ui/PrinterDialog.h"
@@ -87,7 +89,8 @@ ReportPreviewWindow::ReportPreviewWindow(Messages& messages, ReportPages laidOut
             [this] { runGuarded(messages_, [this] { saveAsPdf(); }); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    resize(900, 1000);
+    // A page's height where the screen has it; a laptop's 768 lines do not.
+    fitOnScreen(this, QSize(900, 1000));
     render();
     updateControls();
 }

@@ -154,7 +154,10 @@ private slots:
         TObedRibbonForm window(data(), {1, "OROB"});
         QCOMPARE(window.windowTitle(), QString("Placement and Qualifying Ribbon Labels"));
         window.copiesGroup()->button(1)->click();
+        window.show();
         window.begin();
+        // The sheet makes the window taller; its buttons stay on the screen.
+        QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
         QCOMPARE(window.labelCount(), 4); // two placed dogs, two labels each
         QCOMPARE(window.countLines(),
                  (QStringList{"Your Database contains 4  Records", "You will need 1sheet of labels",

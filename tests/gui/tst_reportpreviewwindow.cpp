@@ -90,6 +90,9 @@ private slots:
     void navigationEnablesOnlyTheMovesThatGoSomewhere()
     {
         ReportPreviewWindow window(messages, pagesWithTexts(3));
+        window.show();
+        // A page's height only where the screen has room for it.
+        QVERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
         const Controls c = controls(window);
         QVERIFY(c.first && c.prior && c.next && c.last && c.page);
 
