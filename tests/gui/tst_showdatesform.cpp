@@ -1,4 +1,6 @@
 #include "DataRootFixture.h"
+#include "entry/MainForm.h"
+#include "storage/SessionSettings.h"
 
 #include "setup/ShowDatesForm2.h"
 
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -44,6 +47,34 @@ class TestShowDatesForm : public QObject
 private slots:
     void init() { fixture_ = std::make_unique<DataRootFixture>(); }
     void cleanup() { fixture_.reset(); }
+
+    // Keyed through, each key straight after the last: Alt+S clicks Specify
+    // at once, so the Tabs after it reach the class boxes; after the save the
+    // show is browsed, with the navigator and Edit, and nothing left to save.
+    void aNewShowSavedFromTheKeyboardIsBrowsedAfterwards()
+    {
+        SessionSettings session;
+        TMainForm main(fixture_->data().preferences(), session, fixture_->messages);
+        TShowDatesForm2 form(fixture_->data(), true);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWindow* window = form.windowHandle();
+        for (char c : QByteArray("06152026"))
+            QTest::keyClick(window, c);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QTest::keyClick(window, Qt::Key_S, Qt::AltModifier); // Specify Classes
+        // The trial tabs, the trial's date, its event number, then the first
+        // class box.
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(window, Qt::Key_Tab);
+        QTest::keyClick(window, Qt::Key_Space);
+        QTest::keyClick(window, Qt::Key_S, Qt::AltModifier); // Save
+        QVERIFY(QFileInfo::exists(fixture_->root() + "/shows/Show-00001-06-15-2026.dbf"));
+        QVERIFY(!button(&form, "&Save")->isEnabled());
+        QVERIFY(!button(&form, "&Cancel")->isEnabled());
+        QVERIFY(button(&form, "&Edit")->isEnabled());
+        QVERIFY(child<QWidget>(&form, "navigator")->isEnabled());
+    }
 
     void newShowModeEnablesStepByStep()
     {
