@@ -26,6 +26,18 @@ std::string s(const QString& text)
     return text.toStdString();
 }
 
+// Every file under the folder with its bytes.
+QMap<QString, QByteArray> contentsOf(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        files.insert(file.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : "?");
+    }
+    return files;
+}
+
 class DataArchiveTest : public ::testing::Test
 {
 protected:
@@ -156,16 +168,7 @@ TEST_F(DataArchiveTest, AnArchiveWhoseNamesClashRestoresNothing)
     QFile notes(root + "/notes");
     ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
     notes.close();
-    const QMap<QByteArray, QByteArray> before = [&] {
-        QMap<QByteArray, QByteArray> files;
-        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            file.open(QIODevice::ReadOnly);
-            files.insert(file.fileName().toUtf8(), file.readAll());
-        }
-        return files;
-    }();
+    const QMap<QString, QByteArray> before = contentsOf(root);
     const struct {
         const char* name;
         const char* entries; // Python: what is added after the backup's own files
@@ -199,14 +202,7 @@ TEST_F(DataArchiveTest, AnArchiveWhoseNamesClashRestoresNothing)
         EXPECT_TRUE(restore.err.contains(c.says)) << s(restore.err);
         EXPECT_TRUE(restore.err.contains("Nothing was restored")) << s(restore.err);
         EXPECT_FALSE(restore.out.contains("replaces")) << s(restore.out);
-        QMap<QByteArray, QByteArray> after;
-        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            QFile file(it.next());
-            file.open(QIODevice::ReadOnly);
-            after.insert(file.fileName().toUtf8(), file.readAll());
-        }
-        EXPECT_EQ(after, before);
+        EXPECT_EQ(contentsOf(root), before);
     }
 }
 
