@@ -26,22 +26,17 @@ bool CliContext::openRootForReading()
     if (!QFileInfo(dataRoot).isDir())
         return true;
     const DataRoot root(dataRoot);
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    const auto takeShared = [this]() -> std::optional<DataRootLock> {
         Result<DataRootLock> shared = DataRootLock::take(dataRoot, DataRootLock::Use::Reading);
         if (!shared) {
             messages.error(shared.message());
-            return false;
+            return std::nullopt;
         }
-        // Under the shared lock no writer can start, so what is seen now holds.
-        if (!RootRecovery::needed(root)) {
-            lock.emplace(std::move(shared.value()));
-            return true;
-        }
-        lock.reset();
-        {
-            DataRootLock released = std::move(shared.value());
-        }
-        Result<DataRootLock> exclusive = DataRootLock::take(dataRoot);
+        return std::move(shared.value());
+    };
+    // Alone on the root for a moment, to finish or undo what was cut short.
+    const auto putRight = [&] {
+        const Result<DataRootLock> exclusive = DataRootLock::take(dataRoot);
         if (!exclusive) {
             messages.error(QStringLiteral("A task on the data folder %1 did not finish, and "
                                           "another Ringvale is using the folder, so it cannot be "
@@ -54,10 +49,25 @@ bool CliContext::openRootForReading()
             messages.inform(QStringLiteral("%1: put back as it was before a task that did not "
                                            "finish")
                                 .arg(file));
+        return true;
+    };
+    std::optional<DataRootLock> shared = takeShared();
+    if (!shared)
+        return false;
+    // Under the shared lock no writer can start, so what is seen now holds.
+    if (RootRecovery::needed(root)) {
+        shared.reset();
+        if (!putRight() || !(shared = takeShared()))
+            return false;
+        // A writer that came and died between the two locks is not read either.
+        if (RootRecovery::needed(root)) {
+            messages.error(QStringLiteral("The data folder %1 could not be opened for reading.")
+                               .arg(QDir::toNativeSeparators(dataRoot)));
+            return false;
+        }
     }
-    messages.error(QStringLiteral("The data folder %1 could not be opened for reading.")
-                       .arg(QDir::toNativeSeparators(dataRoot)));
-    return false;
+    lock = std::move(shared);
+    return true;
 }
 
 bool CliContext::takeRootForWriting()
@@ -77,14 +87,14 @@ bool CliContext::endTransaction()
 {
     if (!transaction)
         return true;
-    const bool changed = transaction->underWay();
+    const bool underWay = transaction->underWay();
     const bool kept = !messages.errorShown();
     if (kept)
         transaction->commit();
     else
         transaction->rollback();
     transaction.reset();
-    return kept || !changed;
+    return kept || !underWay;
 }
 
 std::string CliContext::undoTransaction()

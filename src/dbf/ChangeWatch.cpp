@@ -37,12 +37,9 @@ void stopWatching(WatchState& watch)
     watch.closeFailure.clear();
 }
 
-// One spelling per file, so that "a/../b.dbf" and "b.dbf" are told of once.
 std::string key(const std::filesystem::path& path)
 {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return (error ? path : absolute).lexically_normal().string();
+    return absoluteName(path).string();
 }
 
 } // namespace
@@ -81,13 +78,6 @@ void ChangeWatch::abandon()
     WatchState& watch = state();
     const std::lock_guard lock(watch.mutex);
     stopWatching(watch);
-}
-
-bool ChangeWatch::active()
-{
-    WatchState& watch = state();
-    const std::lock_guard lock(watch.mutex);
-    return watch.active;
 }
 
 void ChangeWatch::beforeChange(const std::filesystem::path& path)

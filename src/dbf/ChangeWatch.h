@@ -14,8 +14,9 @@ class File;
 // file this process is about to change for the first time (a write, a
 // truncation, or a rename of a new file onto its name), before anything of
 // it is touched, so that the caller can copy the file away first; what the
-// callback throws stops the change (a ChangeRefusedError with its text). Temporary files
-// (File::createTemporary) are not told of: they count only once renamed onto a name.
+// callback throws stops the change (a ChangeRefusedError with its text).
+// Temporary files (File::createTemporary) are not told of: they count only
+// once renamed onto a name.
 //
 // The flushes to disk of the files told of are put off until finish(),
 // which flushes each once: the copies, not the flushes, are what make the
@@ -34,7 +35,6 @@ public:
     static void finish();
     // Stops watching without flushing: the changes are about to be undone.
     static void abandon();
-    static bool active();
 
 private:
     friend class File;

@@ -30,6 +30,13 @@ bool faultHere()
 
 } // namespace
 
+std::filesystem::path absoluteName(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return (error ? path : absolute).lexically_normal();
+}
+
 void DiskFaults::failAt(int n, bool persist)
 {
     faultStruck = false;

@@ -62,6 +62,10 @@ private:
     bool temporary_ = false; // made by createTemporary and not yet renamed
 };
 
+// One spelling of a file's name, absolute and normalised, so that
+// "a/../b.dbf" and "b.dbf" name the same file.
+std::filesystem::path absoluteName(const std::filesystem::path& path);
+
 // A seam for the tests of a failing disk, and used by nothing else. Armed,
 // the n-th of the writes, flushes, truncations and renames that follow
 // (counted over every File of the process, 1 for the next one) fails as a

@@ -70,13 +70,6 @@ OpenTables& openTables()
     return open;
 }
 
-std::filesystem::path comparable(const std::filesystem::path& path)
-{
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return (error ? path : absolute).lexically_normal();
-}
-
 } // namespace
 
 Table::Table()
@@ -95,12 +88,12 @@ Table::~Table()
 
 std::vector<Table*> Table::openOn(const std::filesystem::path& path)
 {
-    const std::filesystem::path wanted = comparable(path);
+    const std::filesystem::path wanted = absoluteName(path);
     OpenTables& open = openTables();
     const std::lock_guard lock(open.mutex);
     std::vector<Table*> found;
     for (Table* table : open.tables) {
-        if (table->file_.isOpen() && comparable(table->path_) == wanted)
+        if (table->file_.isOpen() && absoluteName(table->path_) == wanted)
             found.push_back(table);
     }
     return found;

@@ -215,12 +215,6 @@ bool EntryDeskWidget::eventFilter(QObject* watched, QEvent* event)
         focusPreviousChild();
         return true;
     case DataEntryKey::Save:
-        // An owner typed into the pick list and saved straight away is taken
-        // first, as leaving the list would take it.
-        if (editing() && watched == panel_->ownerPickList() &&
-            panel_->ownerPickList()->isVisible() &&
-            !panel_->ownerPickList()->currentText().trimmed().isEmpty())
-            leaveOwnerPickList(panel_->ownerPickList()->currentText());
         if (editing())
             save();
         return true;
@@ -394,6 +388,11 @@ void EntryDeskWidget::edit()
 
 void EntryDeskWidget::save()
 {
+    // An owner typed into the pick list and saved straight away is taken
+    // first, as leaving the list would take it.
+    const QComboBox* pickList = panel_->ownerPickList();
+    if (editing() && pickList->isVisible() && !pickList->currentText().trimmed().isEmpty())
+        leaveOwnerPickList(pickList->currentText());
     run([this] {
         storeBoxes();
         const EntryEditor::SaveOutcome saved = editor_->save();

@@ -2,10 +2,14 @@
 
 #include "dbf/Error.h"
 #include "dbf/File.h"
+#include "dbf/FilePlatform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -127,6 +131,37 @@ void write(const QString& path, const QByteArray& bytes, Readers readers)
                              .arg(shown, causeOf(e))
                              .toStdString());
     }
+}
+
+void copy(const QString& from, const QString& to)
+{
+    QFile source(from);
+    QByteArray bytes;
+    if (source.open(QIODevice::ReadOnly))
+        bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        throw dbf::Error(QStringLiteral("Cannot copy %1: %2")
+                             .arg(QDir::toNativeSeparators(from), source.errorString())
+                             .toStdString());
+    write(to, bytes);
+}
+
+void moveOver(const QString& from, const QString& to)
+{
+    if (dbf::platform::renameReplacing(fsPath(from), fsPath(to)) != 0)
+        throw dbf::Error(QStringLiteral("Cannot put %1 in place of %2 (%3)")
+                             .arg(QDir::toNativeSeparators(from), QDir::toNativeSeparators(to),
+                                  QString::fromLocal8Bit(std::strerror(errno)))
+                             .toStdString());
+    dbf::File::syncFolderOf(fsPath(to));
+}
+
+void remove(const QString& path)
+{
+    if (!QFile::remove(path) && QFileInfo::exists(path))
+        throw dbf::Error(
+            QStringLiteral("Cannot remove %1").arg(QDir::toNativeSeparators(path)).toStdString());
+    dbf::File::syncFolderOf(fsPath(path));
 }
 
 } // namespace CheckedFile

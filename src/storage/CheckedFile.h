@@ -23,5 +23,15 @@ enum class Readers { Owner, AsUsual };
 // PATH: CAUSE. The file is left as it was." when anything fails; the
 // temporary file is then gone.
 void write(const QString& path, const QByteArray& bytes, Readers readers = Readers::Owner);
+// Writes a copy of the file `from` as `to`, as write() does.
+void copy(const QString& from, const QString& to);
+
+// Gives the file `from` the name `to` in one step over the file there, and
+// flushes the folder: `to` is the old file or the new one, never missing.
+// Throws dbf::Error "Cannot put FROM in place of TO (CAUSE)".
+void moveOver(const QString& from, const QString& to);
+// Removes the file, when it is there, and flushes its folder. Throws
+// dbf::Error "Cannot remove PATH" when it stays.
+void remove(const QString& path);
 
 } // namespace CheckedFile

@@ -6,8 +6,6 @@
 #include "storage/RootRecovery.h"
 
 #include "dbf/Error.h"
-#include "dbf/File.h"
-#include "dbf/FilePlatform.h"
 #include "dbf/Table.h"
 
 #include <QDir>
@@ -19,8 +17,6 @@
 
 #include <zip.h>
 
-#include <cerrno>
-#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -32,11 +28,6 @@ const QString kRestoring = QStringLiteral(".restoring");
 const QString kRestoreJournal = QStringLiteral("restoring.txt");
 // Room left over on the disk after a restore, for the tables to grow.
 constexpr zip_uint64_t kSpareBytes = 1000000;
-
-std::filesystem::path fsPath(const QString& path)
-{
-    return std::filesystem::path(path.toStdU16String());
-}
 
 QString native(const QString& path)
 {
@@ -301,27 +292,6 @@ Result<QList<Member>> checkedMembers(zip_t* archive, const QString& zipFile, con
     return members;
 }
 
-void putInPlace(const QString& written, const QString& path)
-{
-    if (dbf::platform::renameReplacing(fsPath(written), fsPath(path)) != 0)
-        throw dbf::Error(
-            QStringLiteral("Cannot put %1 in place of %2 (%3)")
-                .arg(native(written), native(path), QString::fromLocal8Bit(std::strerror(errno)))
-                .toStdString());
-    dbf::File::syncFolderOf(fsPath(path));
-}
-
-// Every file written for a restore, under the folder.
-QStringList writtenFiles(const QString& into)
-{
-    QStringList files;
-    QDirIterator it(into, {u'*' + kRestoring}, QDir::Files | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
-    return files;
-}
-
 } // namespace
 
 Result<int> restore(const QString& zipFile, const QString& into)
@@ -395,9 +365,8 @@ Result<int> restore(const QString& zipFile, const QString& into)
     }
     try {
         for (const QString& name : written)
-            putInPlace(target.filePath(name) + kRestoring, target.filePath(name));
-        QFile::remove(restoreJournalFile(into));
-        dbf::File::syncFolderOf(fsPath(restoreJournalFile(into)));
+            CheckedFile::moveOver(target.filePath(name) + kRestoring, target.filePath(name));
+        CheckedFile::remove(restoreJournalFile(into));
     } catch (const dbf::Error& e) {
         throw dbf::Error(QStringLiteral("%1. The restore will be finished at the next opening of "
                                         "%2.")
@@ -434,17 +403,12 @@ QStringList finishInterruptedRestore(const QString& into)
             const QString path = target.filePath(name);
             // One already put in place by the run that was cut short is gone.
             if (QFileInfo::exists(path + kRestoring)) {
-                putInPlace(path + kRestoring, path);
+                CheckedFile::moveOver(path + kRestoring, path);
                 finished << name;
             }
         }
-        if (!QFile::remove(journal) && QFileInfo::exists(journal))
-            throw dbf::Error(QStringLiteral("Cannot remove %1").arg(native(journal)).toStdString());
-        dbf::File::syncFolderOf(fsPath(journal));
+        CheckedFile::remove(journal);
     }
-    // Written by a restore that never got as far as its journal.
-    for (const QString& leftover : writtenFiles(into))
-        QFile::remove(leftover);
     return finished;
 }
 

@@ -39,9 +39,9 @@ Result<QStringList> replacedBy(const QString& zipFile, const QString& into);
 Result<int> restore(const QString& zipFile, const QString& into);
 
 // At the opening of a folder, under its lock: finishes a restore cut short
-// after its journal was written, and removes the files of one cut short
-// before. Returns the names put in place. Throws dbf::Error naming a file
-// that could not be.
+// after its journal was written (RootRecovery then removes the files of one
+// cut short before). Returns the names put in place. Throws dbf::Error
+// naming a file that could not be.
 QStringList finishInterruptedRestore(const QString& into);
 // The journal of a restore into `into`, present only while one is putting
 // its files in place or after one was cut short doing so.

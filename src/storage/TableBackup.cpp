@@ -56,22 +56,6 @@ bool isBackupOf(const QString& folderName, const QString& base)
     return stamp.match(rest).hasMatch();
 }
 
-// The copy is on the disk before the pack that follows rewrites the table.
-void copyFile(const QString& from, const QString& to)
-{
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        throw dbf::Error(QStringLiteral("Cannot copy %1: %2")
-                             .arg(QDir::toNativeSeparators(from), source.errorString())
-                             .toStdString());
-    const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError)
-        throw dbf::Error(QStringLiteral("Cannot copy %1: %2")
-                             .arg(QDir::toNativeSeparators(from), source.errorString())
-                             .toStdString());
-    CheckedFile::write(to, bytes);
-}
-
 void copyFolder(const QString& from, const QString& to)
 {
     if (!QDir().mkpath(to))
@@ -83,7 +67,7 @@ void copyFolder(const QString& from, const QString& to)
         if (entry.isDir())
             copyFolder(entry.filePath(), target);
         else
-            copyFile(entry.filePath(), target);
+            CheckedFile::copy(entry.filePath(), target);
     }
 }
 
@@ -153,7 +137,7 @@ Result<QString> take(dbf::Table& table)
         if (!QDir().mkpath(partial))
             throw dbf::Error(("Cannot create " + QDir::toNativeSeparators(partial)).toStdString());
         try {
-            copyFile(tableFile, QDir(partial).filePath(QFileInfo(tableFile).fileName()));
+            CheckedFile::copy(tableFile, QDir(partial).filePath(QFileInfo(tableFile).fileName()));
             const DataRoot dataRoot(root);
             if (dataRoot.folderOf(tableFile) == TableFolder::Shows) {
                 const int show = Tdmod::ShowNumberFromFileName(QFileInfo(tableFile).fileName());

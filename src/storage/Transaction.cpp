@@ -5,15 +5,12 @@
 #include "dbf/ChangeWatch.h"
 #include "dbf/Error.h"
 #include "dbf/File.h"
-#include "dbf/FilePlatform.h"
 #include "dbf/Table.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstring>
 #include <set>
 
 namespace
@@ -48,50 +45,6 @@ QString journalOf(const DataRoot& root)
 [[noreturn]] void fail(const QString& text)
 {
     throw dbf::Error(text.toStdString());
-}
-
-// The copy must be on the disk before the journal says it counts.
-void copyFile(const QString& file, const QString& copy)
-{
-    std::error_code error;
-    std::filesystem::copy_file(fsPath(file), fsPath(copy),
-                               std::filesystem::copy_options::overwrite_existing, error);
-    const int fd = error ? -1 : dbf::platform::openFile(fsPath(copy), true);
-    const bool synced = fd >= 0 && dbf::platform::flushData(fd) == 0;
-    const QString why = error    ? QString::fromStdString(error.message())
-                        : synced ? QString()
-                                 : QString::fromLocal8Bit(std::strerror(errno));
-    if (fd >= 0)
-        dbf::platform::closeFile(fd);
-    if (!why.isEmpty()) {
-        QFile::remove(copy);
-        fail(QStringLiteral("Cannot copy %1 to %2 before changing it (%3)")
-                 .arg(native(file), native(copy), why));
-    }
-    dbf::File::syncFolderOf(fsPath(copy));
-}
-
-void putBackFrom(const QString& copy, const QString& file)
-{
-    if (dbf::platform::renameReplacing(fsPath(copy), fsPath(file)) != 0)
-        fail(QStringLiteral("Cannot put %1 back as it was from %2 (%3)")
-                 .arg(native(file), native(copy), QString::fromLocal8Bit(std::strerror(errno))));
-    dbf::File::syncFolderOf(fsPath(file));
-}
-
-void removeMade(const QString& file)
-{
-    if (!QFile::remove(file) && QFileInfo::exists(file))
-        fail(QStringLiteral("Cannot remove %1, which was made by a task that did not finish")
-                 .arg(native(file)));
-    dbf::File::syncFolderOf(fsPath(file));
-}
-
-void removeJournal(const QString& journal)
-{
-    if (!QFile::remove(journal) && QFileInfo::exists(journal))
-        fail(QStringLiteral("Cannot remove %1").arg(native(journal)));
-    dbf::File::syncFolderOf(fsPath(journal));
 }
 
 } // namespace
@@ -136,7 +89,8 @@ void Transaction::beforeFirstChange(const std::filesystem::path& path)
         return;
     const bool existed = QFileInfo::exists(file);
     if (existed) {
-        copyFile(file, copyOf(file));
+        // On the disk before the journal says it counts.
+        CheckedFile::copy(file, copyOf(file));
         copied_ << file;
     } else {
         made_ << file;
@@ -178,7 +132,7 @@ void Transaction::commit()
         for (const QString& folder : folders)
             dbf::File::syncFolderOf(fsPath(folder + QStringLiteral("/.")));
         // From here on the task is done.
-        removeJournal(journalOf(root_));
+        CheckedFile::remove(journalOf(root_));
     } catch (const std::exception& e) {
         const QString why = QString::fromStdString(e.what());
         try {
@@ -221,10 +175,10 @@ void Transaction::putBack()
         }
     }
     for (const QString& file : copied_)
-        putBackFrom(copyOf(file), file);
+        CheckedFile::moveOver(copyOf(file), file);
     for (const QString& file : made_)
-        removeMade(file);
-    removeJournal(journalOf(root_));
+        CheckedFile::remove(file);
+    CheckedFile::remove(journalOf(root_));
     // A table whose file the task made is gone with it; the others read
     // their files as they were.
     for (dbf::Table* table : released) {
@@ -254,16 +208,16 @@ QStringList Transaction::recover(const DataRoot& root)
             const QString relative = made ? line.mid(1) : line;
             const QString path = QDir(root.path()).filePath(relative);
             if (made && QFileInfo::exists(path)) {
-                removeMade(path);
+                CheckedFile::remove(path);
                 undone << relative;
             } else if (!made && QFileInfo::exists(copyOf(path))) {
                 // A copy already renamed back by an undo that was cut short is
                 // gone; its file is as it was.
-                putBackFrom(copyOf(path), path);
+                CheckedFile::moveOver(copyOf(path), path);
                 undone << relative;
             }
         }
-        removeJournal(journal);
+        CheckedFile::remove(journal);
     }
     return undone;
 }
